@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The advisor's text for a player with n legal moves; nazev is the square it recommends
+// (e.g. "F5"), unused when n is 0. "\n" breaks the text into its two lines.
+QString text_rady(int n, const QString& nazev);

@@ -1,0 +1,21 @@
+// The move list, the compact history and the players' clocks.
+
+#include "flow/stav.h"
+#include "flow/zaznam.h"
+#include "ui/u_tavrela_main.h"
+
+void TMain::zapis_tah(int x, int y, Bunka hrac_tahu)
+{
+    ListBox1->addItem(radek_tahu(jmena[hrac_tahu], x, y));
+    ListBox1->setCurrentRow(ListBox1->count() - 1);
+    ListBox1->scrollToBottom();
+    historie = pridej_do_historie(historie, x, y);
+}
+
+void TMain::Timer1Timer()
+{
+    // The second goes to whoever is on turn, also while the computer or the peer thinks.
+    ++casy[hrac];
+    Label20->setText(text_hodin(casy[0]));
+    Label21->setText(text_hodin(casy[1]));
+}

@@ -1,0 +1,115 @@
+// The turn cycle: starting a game, playing a move, handing the turn over, passing and
+// the end of the game. Every move goes through hraj and every pass through vzdat_tah.
+
+#include "ai/jmena_pocitace.h"
+#include "flow/stav.h"
+#include "flow/zaznam.h"
+#include "platform/platforma.h"
+#include "ui/u_tavrela_main.h"
+
+void TMain::start(QString jmeno_cerneho, QString jmeno_bileho)
+{
+    // The names arrive by value, so a call with the current names swapped swaps them.
+    konec = false;
+    hrac = 0;
+    typ_hry = lokalni;
+    historie.clear();
+    Label20->setText(QStringLiteral("00:00"));
+    Label21->setText(QStringLiteral("00:00"));
+    ListBox1->clear();
+    jmena[0] = jmeno_cerneho;
+    jmena[1] = jmeno_bileho;
+    casy[0] = casy[1] = 0;
+    Timer1->start();
+    nova->hide();
+    deska->show();
+    zobraz_pole();
+    zobraz_panel();
+    inicializuj_pole();
+    zobraz_hrace();
+    zobraz_pocty();
+}
+
+void TMain::start_proti_pc()
+{
+    platforma::zamichej();
+    konec = false;
+    ListBox1->clear();
+    historie.clear();
+    Label20->setText(QStringLiteral("00:00"));
+    Label21->setText(QStringLiteral("00:00"));
+    hrac = 0;
+    typ_hry = proti_pc;
+    jmena[0] = orizni_jmeno(Edit1->text());
+    radit = CheckBox1->isChecked();
+    jmena[1] = vyber_jmeno_pocitace(jmena[0], platforma::nahodny_index);
+    casy[0] = casy[1] = 0;
+    Timer1->start();
+    nova->hide();
+    deska->show();
+    zobraz_pole();
+    zobraz_panel();
+    inicializuj_pole();
+    zobraz_hrace();
+    zobraz_pocty();
+    if (radit)
+        porad(0);
+}
+
+void TMain::hraj(int x, int y, Bunka hrac_tahu)
+{
+    platforma::prehraj_zvuk(QStringLiteral("start"));
+    pole[x][y] = hrac_tahu;
+    vykresli_kamen(x, y, hrac_tahu);
+    otoc_kameny(x, y, hrac_tahu);
+    zapis_tah(x, y, hrac_tahu);
+    // Sending this side's move to the peer comes with the network game.
+    zobraz_pocty();
+    if (nelze_hrat())
+        konec_hry();
+    else
+        zmen_hrace();
+}
+
+void TMain::zmen_hrace()
+{
+    if (hrac == 0) {
+        hrac = 1;
+    } else {
+        hrac = 0;
+        if (typ_hry == proti_pc && radit)
+            porad(0);
+    }
+    zobraz_hrace();
+    if (hrac == 1 && typ_hry == proti_pc)
+        Timer3->start();
+}
+
+void TMain::vzdat_tah(Bunka hrac_tahu)
+{
+    if (moznych_tahu(hrac_tahu) != 0)
+        return;
+    zapis_tah(0, 0, hrac_tahu);
+    zmen_hrace();
+}
+
+void TMain::SpeedButton9Click()
+{
+    if (konec)
+        return platforma::zprava(text_hra_skoncila());
+    if (!smi_tahnout_odsud())
+        return platforma::zprava(text_nejste_na_rade());
+    const int n = moznych_tahu(hrac);
+    if (n == 0)
+        vzdat_tah(hrac);
+    else
+        platforma::zprava(text_mate_moznosti(n));
+}
+
+void TMain::konec_hry()
+{
+    Timer1->stop();
+    konec = true;
+    Label23->setText(QStringLiteral("Hra skončila"));
+    zobraz_vysledky();
+}

@@ -1,0 +1,51 @@
+// The end of a game: the result box with its score, stone and buttons, and the rematch.
+
+#include "flow/stav.h"
+#include "flow/zaznam.h"
+#include "ui/u_tavrela_main.h"
+
+#include <QPainter>
+
+void TMain::zobraz_vysledky()
+{
+    const Vysledek v = vyhodnot(pocet_kamenu(CERNY), pocet_kamenu(BILY), jmena[0], jmena[1]);
+    QPainter p(&Image12->platno);
+    p.fillRect(Image12->platno.rect(), barvy::nebeska);
+    p.drawPixmap(0, 0, ImageList1[v.kamen]);
+    p.end();
+    Image12->update();
+    Label10->setText(v.text);
+
+    const bool odveta = typ_hry == lokalni;
+    SpeedButton13->move(odveta ? 16 : 64, SpeedButton13->y());
+    SpeedButton14->move(152, SpeedButton14->y());
+    SpeedButton14->setVisible(odveta);
+    SpeedButton15->move(odveta ? 288 : 240, SpeedButton15->y());
+
+    deska->setEnabled(false);
+    vycentruj(vysledky);
+    vysledky->show();
+}
+
+void TMain::SpeedButton13Click()
+{
+    vysledky->hide();
+    deska->setEnabled(true);
+}
+
+void TMain::SpeedButton14Click()
+{
+    vysledky->hide();
+    deska->setEnabled(true);
+    if (typ_hry == lokalni)
+        start(jmena[1], jmena[0]);
+}
+
+void TMain::SpeedButton15Click()
+{
+    // Closing a network connection and refilling the saved-games list come with those parts.
+    vysledky->hide();
+    deska->setEnabled(true);
+    deska->hide();
+    nova->show();
+}

@@ -1,0 +1,107 @@
+#include "platform/platforma.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFontDatabase>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QTime>
+#include <random>
+
+namespace platforma {
+
+namespace {
+Zachytavac zachytavac;
+QSize obrazovka_testu;
+QSoundEffect* zvuk = nullptr;
+std::function<void(const QString&)> posluchac_zvuku;
+std::mt19937 generator{0};
+std::function<int(int)> skript_nahody;
+std::function<void(const QUrl&)> otevirac;
+
+bool ukaz(const QString& text, Ikona ikona)
+{
+    if (zachytavac)
+        return zachytavac(text, ikona);
+    const auto typ = ikona == Ikona::chyba     ? QMessageBox::Critical
+                     : ikona == Ikona::otazka  ? QMessageBox::Question
+                                               : QMessageBox::Information;
+    const auto tlacitka = ikona == Ikona::otazka ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    QMessageBox box(typ, QApplication::applicationDisplayName(), text, tlacitka, QApplication::activeWindow());
+    return box.exec() != QMessageBox::No;
+}
+} // namespace
+
+void zprava(const QString& text, Ikona ikona) { ukaz(text, ikona); }
+bool otazka(const QString& text) { return ukaz(text, Ikona::otazka); }
+void nastav_zachytavac(Zachytavac z) { zachytavac = std::move(z); }
+
+QSize velikost_obrazovky()
+{
+    if (obrazovka_testu.isValid())
+        return obrazovka_testu;
+    const QScreen* obrazovka = QGuiApplication::primaryScreen();
+    return obrazovka ? obrazovka->size() : QSize();
+}
+void nastav_obrazovku(QSize velikost) { obrazovka_testu = velikost; }
+
+void priprav_zvuk(const QUrl& zdroj)
+{
+    if (zvuk)
+        return;
+    zvuk = new QSoundEffect(qApp);
+    zvuk->setSource(zdroj);
+}
+
+void prehraj_zvuk(const QString& jmeno)
+{
+    if (posluchac_zvuku)
+        posluchac_zvuku(jmeno);
+    // The program has one named sound, the move; a missing device just stays silent.
+    if (zvuk && zvuk->status() == QSoundEffect::Ready)
+        zvuk->play();
+}
+void nastav_posluchace_zvuku(std::function<void(const QString&)> p) { posluchac_zvuku = std::move(p); }
+
+void zamichej() { generator.seed(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay())); }
+int mince() { return nahodny_index(2); }
+int nahodny_index(int n)
+{
+    if (skript_nahody)
+        return skript_nahody(n);
+    return std::uniform_int_distribution<int>(0, n - 1)(generator);
+}
+void nastav_nahodu(std::function<int(int)> zdroj) { skript_nahody = std::move(zdroj); }
+
+void otevri_adresu(const QUrl& adresa)
+{
+    if (otevirac)
+        otevirac(adresa);
+    else
+        QDesktopServices::openUrl(adresa);
+}
+void nastav_otevirac(std::function<void(const QUrl&)> o) { otevirac = std::move(o); }
+
+void priprav_pisma()
+{
+    if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+        return;
+    for (const char* soubor : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+        if (QFile::exists(QString::fromLatin1(soubor)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(soubor));
+}
+
+void zobraz_selhani(const std::exception_ptr& selhani)
+{
+    QString text = QStringLiteral("Neznámá chyba.");
+    try {
+        std::rethrow_exception(selhani);
+    } catch (const std::exception& e) {
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    zprava(text, Ikona::chyba);
+}
+
+} // namespace platforma

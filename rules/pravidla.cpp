@@ -1,0 +1,138 @@
+#include "rules/pravidla.h"
+
+#include <utility>
+
+Bunka pole[9][9];
+
+namespace {
+
+// Until the first game the board is empty rather than all black.
+const bool pole_vyprazdneno = [] {
+    for (auto& sloupec : pole)
+        for (auto& bunka : sloupec)
+            bunka = PRAZDNO;
+    return true;
+}();
+
+std::function<void(int, int, Bunka)>& kreslic()
+{
+    static std::function<void(int, int, Bunka)> k;
+    return k;
+}
+
+struct Smer { int dx, dy; };
+
+// The order matters: the stones are turned and drawn direction by direction in this order.
+constexpr Smer smery[8] = {
+    {0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1},
+};
+
+bool na_desce(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+
+// Length of the opponent run that the move brackets in one direction, 0 when it does not bracket.
+int uzavrena_rada(int x, int y, Bunka p, Smer s)
+{
+    const Bunka cizi = souper(p);
+    int delka = 0;
+    int cx = x + s.dx, cy = y + s.dy;
+    while (na_desce(cx, cy) && pole[cx][cy] == cizi) {
+        ++delka;
+        cx += s.dx;
+        cy += s.dy;
+    }
+    if (delka > 0 && na_desce(cx, cy) && pole[cx][cy] == p)
+        return delka;
+    return 0;
+}
+
+} // namespace
+
+void nastav_kreslic(std::function<void(int x, int y, Bunka barva)> k)
+{
+    (void)pole_vyprazdneno;
+    kreslic() = std::move(k);
+}
+
+void kresli_kamen(int x, int y, Bunka barva)
+{
+    if (kreslic())
+        kreslic()(x, y, barva);
+}
+
+QString nazev_pole(int x, int y)
+{
+    return QChar(char16_t(u'A' + x - 1)) + QString::number(y);
+}
+
+void inicializuj_pole()
+{
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            pole[x][y] = PRAZDNO;
+    pole[4][4] = BILY;
+    pole[5][5] = BILY;
+    pole[5][4] = CERNY;
+    pole[4][5] = CERNY;
+    kresli_kamen(4, 4, BILY);
+    kresli_kamen(5, 5, BILY);
+    kresli_kamen(5, 4, CERNY);
+    kresli_kamen(4, 5, CERNY);
+}
+
+bool spravny_tah(int x, int y, Bunka p)
+{
+    if (pole[x][y] != PRAZDNO)
+        return false;
+    for (const Smer& s : smery)
+        if (uzavrena_rada(x, y, p, s) > 0)
+            return true;
+    return false;
+}
+
+int pocet_obracenych(int x, int y, Bunka p)
+{
+    int soucet = 0;
+    for (const Smer& s : smery)
+        soucet += uzavrena_rada(x, y, p, s);
+    return soucet;
+}
+
+void otoc_kameny(int x, int y, Bunka p)
+{
+    for (const Smer& s : smery) {
+        const int delka = uzavrena_rada(x, y, p, s);
+        // From the bracketing stone back toward the new one, as the player sees the run fall.
+        for (int i = delka; i >= 1; --i) {
+            const int cx = x + i * s.dx, cy = y + i * s.dy;
+            pole[cx][cy] = p;
+            kresli_kamen(cx, cy, p);
+        }
+    }
+}
+
+int moznych_tahu(Bunka p)
+{
+    int n = 0;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            if (spravny_tah(x, y, p))
+                ++n;
+    return n;
+}
+
+bool nelze_hrat()
+{
+    if (moznych_tahu(CERNY) != 0)
+        return false;
+    return moznych_tahu(BILY) == 0;
+}
+
+int pocet_kamenu(Bunka c)
+{
+    int n = 0;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            if (pole[x][y] == c)
+                ++n;
+    return n;
+}

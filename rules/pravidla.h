@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <QString>
+
+// One board cell: 0 black, 1 white, 2 empty. Players share the numbers of their colours.
+using Bunka = std::uint8_t;
+inline constexpr Bunka CERNY = 0, BILY = 1, PRAZDNO = 2;
+
+// pole[x][y]: x is the column 1..8 (A..H), y the row 1..8 from the top; index 0 is unused.
+extern Bunka pole[9][9];
+
+// Every stone the rules place or turn is drawn through this hook, so the rules need no window.
+// An empty function draws nothing.
+void nastav_kreslic(std::function<void(int x, int y, Bunka barva)> kreslic);
+void kresli_kamen(int x, int y, Bunka barva);
+
+inline Bunka souper(Bunka p) { return p == 0 ? 1 : 0; }
+
+QString nazev_pole(int x, int y);
+
+void inicializuj_pole();
+bool spravny_tah(int x, int y, Bunka p);
+int pocet_obracenych(int x, int y, Bunka p);
+void otoc_kameny(int x, int y, Bunka p);
+int moznych_tahu(Bunka p);
+bool nelze_hrat();
+int pocet_kamenu(Bunka c);

@@ -1,0 +1,273 @@
+#include "assets/artwork.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+QImage obraz(const QPixmap& pixmapa)
+{
+    return pixmapa.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The alpha channel alone, as one byte per pixel.
+QByteArray maska(const QImage& obr)
+{
+    QByteArray vysledek;
+    for (int y = 0; y < obr.height(); ++y) {
+        for (int x = 0; x < obr.width(); ++x) {
+            vysledek.append(char(qAlpha(obr.pixel(x, y))));
+        }
+    }
+    return vysledek;
+}
+
+int jas(QRgb barva)
+{
+    return qGray(barva);
+}
+
+struct Pocty {
+    int pruhledne = 0;
+    int nepruhledne = 0;
+};
+
+Pocty spocitej(const QImage& obr)
+{
+    Pocty p;
+    for (int y = 0; y < obr.height(); ++y) {
+        for (int x = 0; x < obr.width(); ++x) {
+            const int a = qAlpha(obr.pixel(x, y));
+            p.pruhledne += a == 0;
+            p.nepruhledne += a == 255;
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+class TestAssets : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        // Any warning, e.g. QtSvg meeting something it cannot draw, fails the test.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    }
+
+    void kamen_ma_pruhledny_okraj_a_binarni_alfu_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("černý") << 0;
+        QTest::newRow("bílý") << 1;
+        QTest::newRow("prázdný") << 2;
+        QTest::newRow("remíza") << 3;
+    }
+
+    void kamen_ma_pruhledny_okraj_a_binarni_alfu()
+    {
+        QFETCH(int, index);
+        const QPixmap pixmapa = artwork::kamen(index);
+        QCOMPARE(pixmapa.size(), QSize(70, 70));
+        QCOMPARE(pixmapa.devicePixelRatioF(), 1.0);
+        const QImage obr = obraz(pixmapa);
+        for (int i = 0; i < 70; ++i) {
+            QCOMPARE(qAlpha(obr.pixel(i, 0)), 0);
+            QCOMPARE(qAlpha(obr.pixel(0, i)), 0);
+        }
+        const Pocty p = spocitej(obr);
+        QCOMPARE(p.pruhledne + p.nepruhledne, 70 * 70);
+    }
+
+    void kameny_maji_spolecny_obrys_uvnitr_policka()
+    {
+        const QByteArray cerny = maska(obraz(artwork::kamen(0)));
+        QCOMPARE(maska(obraz(artwork::kamen(1))), cerny);
+        QCOMPARE(maska(obraz(artwork::kamen(3))), cerny);
+
+        // The disc fills about 3..67 across and 5..65 down, and nothing outside.
+        QRect obrys;
+        for (int y = 0; y < 70; ++y) {
+            for (int x = 0; x < 70; ++x) {
+                if (cerny.at(y * 70 + x)) {
+                    obrys |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        QVERIFY2(QRect(3, 5, 65, 61).contains(obrys), qPrintable(QStringLiteral("%1,%2 %3x%4")
+            .arg(obrys.x()).arg(obrys.y()).arg(obrys.width()).arg(obrys.height())));
+        QVERIFY(obrys.width() >= 63 && obrys.height() >= 59);
+        // A disc, not a square: the corners of its box stay clear.
+        QCOMPARE(cerny.at(5 * 70 + 3), char(0));
+        QCOMPARE(cerny.at(65 * 70 + 67), char(0));
+    }
+
+    void prazdny_kamen_je_cely_pruhledny()
+    {
+        QCOMPARE(spocitej(obraz(artwork::kamen(2))).pruhledne, 70 * 70);
+    }
+
+    void barvy_kamenu()
+    {
+        const QImage cerny = obraz(artwork::kamen(0));
+        const QImage bily = obraz(artwork::kamen(1));
+        QVERIFY(jas(cerny.pixel(35, 35)) < 110);
+        QVERIFY(jas(bily.pixel(35, 35)) > 200);
+        // A light rim around both colours.
+        QVERIFY(jas(cerny.pixel(35, 6)) > 150);
+        QVERIFY(jas(bily.pixel(35, 6)) > 150);
+
+        int tmave = 0, svetle = 0;
+        const QImage remiza = obraz(artwork::kamen(3));
+        for (int y = 10; y < 60; ++y) {
+            for (int x = 8; x < 62; ++x) {
+                const int j = jas(remiza.pixel(x, y));
+                tmave += j < 80;
+                svetle += j > 200;
+            }
+        }
+        QVERIFY2(tmave > 500 && svetle > 500, qPrintable(QStringLiteral("%1 dark, %2 light").arg(tmave).arg(svetle)));
+    }
+
+    void bily_kamen_pres_cerny_nezanecha_tmavy_lem()
+    {
+        const QColor modra(166, 202, 240);
+        QImage pres_cerny(70, 70, QImage::Format_ARGB32);
+        pres_cerny.fill(modra);
+        QImage jen_bily = pres_cerny;
+        {
+            QPainter p(&pres_cerny);
+            p.drawPixmap(0, 0, artwork::kamen(0));
+            p.drawPixmap(0, 0, artwork::kamen(1));
+        }
+        {
+            QPainter p(&jen_bily);
+            p.drawPixmap(0, 0, artwork::kamen(1));
+        }
+        QCOMPARE(pres_cerny, jen_bily);
+    }
+
+    void kameny_se_kresli_jednou()
+    {
+        QCOMPARE(artwork::kamen(1).cacheKey(), artwork::kamen(1).cacheKey());
+    }
+
+    void neplatny_index_kamene()
+    {
+        QVERIFY(artwork::kamen(-1).isNull());
+        QVERIFY(artwork::kamen(4).isNull());
+    }
+
+    void obrazek_se_vykresli_data()
+    {
+        QTest::addColumn<QString>("jmeno");
+        QTest::addColumn<QSize>("velikost");
+        const QSize ikona(32, 32), velka(48, 48);
+        for (const char* jmeno : {"start", "konec", "help", "vzdat", "menu", "zavrit", "odveta", "ulozit",
+                                  "zpet", "about", "zrusit"}) {
+            QTest::newRow(jmeno) << QString::fromLatin1(jmeno) << ikona;
+        }
+        for (const char* jmeno : {"pocitac", "sit", "poradce"}) {
+            QTest::newRow(jmeno) << QString::fromLatin1(jmeno) << velka;
+        }
+        QTest::newRow("globus") << QStringLiteral("globus") << QSize(33, 33);
+        QTest::newRow("splash") << QStringLiteral("splash") << QSize(409, 305);
+        QTest::newRow("dekorace") << QStringLiteral("dekorace") << QSize(233, 200);
+        QTest::newRow("ikona zvětšená") << QStringLiteral("konec") << QSize(128, 128);
+    }
+
+    void obrazek_se_vykresli()
+    {
+        QFETCH(QString, jmeno);
+        QFETCH(QSize, velikost);
+        const QPixmap pixmapa = artwork::obrazek(jmeno, velikost);
+        QVERIFY(!pixmapa.isNull());
+        QCOMPARE(pixmapa.size(), velikost);
+        const Pocty p = spocitej(obraz(pixmapa));
+        const int vse = velikost.width() * velikost.height();
+        if (jmeno == QLatin1String("splash")) {
+            // A photograph: it covers its whole frame.
+            QCOMPARE(p.nepruhledne, vse);
+        } else {
+            QVERIFY2(p.nepruhledne > vse / 10, qPrintable(QString::number(p.nepruhledne)));
+            QVERIFY(p.pruhledne > 0);
+        }
+    }
+
+    void obrazek_zachova_pomer_stran()
+    {
+        // Twice as wide as the picture: it stays 409 × 305, centred, with clear bands beside it.
+        const QImage obr = obraz(artwork::obrazek(QStringLiteral("splash"), QSize(818, 305)));
+        QCOMPARE(obr.size(), QSize(818, 305));
+        QCOMPARE(qAlpha(obr.pixel(10, 150)), 0);
+        QCOMPARE(qAlpha(obr.pixel(807, 150)), 0);
+        QCOMPARE(qAlpha(obr.pixel(409, 150)), 255);
+        QCOMPARE(qAlpha(obr.pixel(206, 150)), 255);
+        QCOMPARE(qAlpha(obr.pixel(612, 150)), 255);
+    }
+
+    void neznamy_obrazek_je_prazdny_data()
+    {
+        QTest::addColumn<QString>("jmeno");
+        QTest::addColumn<QSize>("velikost");
+        QTest::newRow("neznámé jméno") << QStringLiteral("kocka") << QSize(32, 32);
+        QTest::newRow("prázdné jméno") << QString() << QSize(32, 32);
+        QTest::newRow("velká písmena") << QStringLiteral("START") << QSize(32, 32);
+        QTest::newRow("s příponou") << QStringLiteral("start.svg") << QSize(32, 32);
+        QTest::newRow("cesta") << QStringLiteral("../assets/start") << QSize(32, 32);
+        QTest::newRow("zvuk") << QStringLiteral("tah") << QSize(32, 32);
+        QTest::newRow("nulová velikost") << QStringLiteral("start") << QSize(0, 32);
+        QTest::newRow("neplatná velikost") << QStringLiteral("start") << QSize();
+    }
+
+    void neznamy_obrazek_je_prazdny()
+    {
+        QFETCH(QString, jmeno);
+        QFETCH(QSize, velikost);
+        QVERIFY(artwork::obrazek(jmeno, velikost).isNull());
+    }
+
+    void zvuk_tahu_je_kratky_wav()
+    {
+        const QUrl adresa = artwork::zvuk_tahu();
+        QCOMPARE(adresa.scheme(), QStringLiteral("qrc"));
+        QFile soubor(QLatin1Char(':') + adresa.path());
+        QVERIFY2(soubor.open(QIODevice::ReadOnly), qPrintable(soubor.fileName()));
+        const QByteArray data = soubor.readAll();
+        QVERIFY(data.size() > 44);
+        QCOMPARE(data.left(4), QByteArray("RIFF"));
+        QCOMPARE(data.mid(8, 4), QByteArray("WAVE"));
+        QCOMPARE(qFromLittleEndian<quint32>(data.constData() + 4), quint32(data.size() - 8));
+
+        // Walk the chunks for the format and the length of the samples.
+        quint16 format = 0, kanaly = 0, bity = 0;
+        quint32 za_sekundu = 0, delka_dat = 0;
+        for (qsizetype i = 12; i + 8 <= data.size();) {
+            const QByteArray druh = data.mid(i, 4);
+            const quint32 delka = qFromLittleEndian<quint32>(data.constData() + i + 4);
+            if (druh == "fmt ") {
+                format = qFromLittleEndian<quint16>(data.constData() + i + 8);
+                kanaly = qFromLittleEndian<quint16>(data.constData() + i + 10);
+                za_sekundu = qFromLittleEndian<quint32>(data.constData() + i + 16);
+                bity = qFromLittleEndian<quint16>(data.constData() + i + 22);
+            } else if (druh == "data") {
+                delka_dat = delka;
+            }
+            i += 8 + delka + (delka & 1);
+        }
+        QCOMPARE(format, quint16(1));
+        QCOMPARE(kanaly, quint16(1));
+        QCOMPARE(bity, quint16(16));
+        QVERIFY(za_sekundu > 0);
+        const double sekundy = double(delka_dat) / za_sekundu;
+        QVERIFY2(sekundy > 0.05 && sekundy < 0.3, qPrintable(QString::number(sekundy)));
+    }
+};
+
+QTEST_MAIN(TestAssets)
+#include "test_assets.moc"

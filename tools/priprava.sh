@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what the build needs (Debian 12) and builds into build/.
+# Sourced by run.sh and test.sh.
+set -euo pipefail
+
+balicky=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-multimedia-dev fonts-wine)
+chybi=()
+for b in "${balicky[@]}"; do
+    dpkg-query -W -f='${Status}' "$b" 2>/dev/null | grep -q "install ok installed" || chybi+=("$b")
+done
+if [ ${#chybi[@]} -gt 0 ]; then
+    echo "Installing: ${chybi[*]}"
+    sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${chybi[@]}"
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build

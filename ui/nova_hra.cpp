@@ -1,0 +1,287 @@
+// The new-game screen: its controls, the option handlers and the checks of "Start".
+
+#include "assets/artwork.h"
+#include "flow/zaznam.h"
+#include "net/port.h"
+#include "platform/platforma.h"
+#include "ui/u_tavrela_main.h"
+
+#include <QPainter>
+
+namespace {
+const QString clovek = QStringLiteral("ČLOVĚK");
+const QString pocitac = QStringLiteral("POČÍTAČ");
+
+QRadioButton* prepinac(QWidget* rodic, const QString& text, QRect misto)
+{
+    auto* tlacitko = new QRadioButton(text, rodic);
+    tlacitko->setGeometry(misto);
+    tlacitko->setFont(tahoma(13));
+    nastav_barvu_textu(tlacitko, Qt::white);
+    return tlacitko;
+}
+
+void zamer(QLineEdit* pole)
+{
+    pole->setFocus();
+    pole->selectAll();
+}
+} // namespace
+
+void TMain::vytvor_novou_hru()
+{
+    const QFont bile = tahoma(13);
+    Image2 = new Obrazek(nova, {70, 70});
+    Image2->move(16, 16);
+    Label1 = popisek(nova, QStringLiteral("Hráč:"), {96, 24, 0, 0}, bile, Qt::white);
+    Label8 = popisek(nova, clovek, {152, 24, 121, 13}, bile, barvy::zluta);
+    Label2 = popisek(nova, QStringLiteral("Jméno:"), {96, 48, 0, 0}, bile, Qt::white);
+    Edit1 = textove_pole(nova, {}, {152, 45, 113, 24}, 13, 16);
+    povol(Edit1, true);
+    Image3 = new Obrazek(nova, {70, 70});
+    Image3->move(16, 96);
+    Label3 = popisek(nova, QStringLiteral("Hráč:"), {96, 104, 0, 0}, bile, Qt::white);
+    Label9 = popisek(nova, pocitac, {152, 104, 121, 13}, bile, barvy::zluta);
+    Label4 = popisek(nova, QStringLiteral("Jméno:"), {96, 128, 0, 0}, bile, Qt::white);
+    Edit2 = textove_pole(nova, {}, {152, 125, 113, 24}, 13, 16);
+    povol(Edit2, false);
+
+    SpeedButton1 = new Tlacitko(nova, QStringLiteral("Start"), artwork::obrazek(QStringLiteral("start"), {32, 32}),
+                                {272, 24, 113, 41});
+    SpeedButton2 = new Tlacitko(nova, QStringLiteral("Konec"), artwork::obrazek(QStringLiteral("konec"), {32, 32}),
+                                {272, 72, 113, 41});
+    SpeedButton3 = new Tlacitko(nova, QStringLiteral("Help"), artwork::obrazek(QStringLiteral("help"), {32, 32}),
+                                {272, 120, 113, 41});
+
+    Image4 = new Obrazek(nova, {48, 48});
+    Image4->move(80, 192);
+    Image5 = new Obrazek(nova, {48, 48});
+    Image5->move(272, 192);
+    for (auto [obrazek, jmeno] : {std::pair{Image4, "pocitac"}, std::pair{Image5, "sit"}}) {
+        QPainter(&obrazek->platno).drawPixmap(0, 0, artwork::obrazek(QString::fromLatin1(jmeno), {48, 48}));
+        obrazek->setCursor(Qt::PointingHandCursor);
+    }
+
+    RadioButton1 = prepinac(nova, QStringLiteral("Lokální hra"), {64, 240, 81, 25});
+    RadioButton2 = prepinac(nova, QStringLiteral("Síťová hra"), {256, 240, 81, 25});
+    RadioButton1->setChecked(true);
+
+    GroupBox1 = new Ramecek(nova);
+    GroupBox1->setGeometry(16, 264, 177, 145);
+    RadioButton3 = prepinac(GroupBox1, QStringLiteral("Člověk proti počítači"), {16, 16, 145, 25});
+    RadioButton3->setChecked(true);
+    CheckBox1 = new QCheckBox(QStringLiteral("radit"), GroupBox1);
+    CheckBox1->setGeometry(40, 40, 113, 17);
+    CheckBox1->setFont(tahoma(13));
+    nastav_barvu_textu(CheckBox1, Qt::white);
+    RadioButton4 = prepinac(GroupBox1, QStringLiteral("Člověk proti člověku"), {16, 64, 137, 25});
+    RadioButton7 = prepinac(GroupBox1, QStringLiteral("Načíst uloženou hru"), {16, 96, 137, 17});
+    ComboBox1 = new QComboBox(GroupBox1);
+    ComboBox1->setGeometry(40, 115, 105, 21);
+    ComboBox1->setFont(tahoma(11));
+    povol(ComboBox1, false);
+
+    GroupBox2 = new Ramecek(nova);
+    GroupBox2->setGeometry(208, 264, 177, 145);
+    RadioButton5 = prepinac(GroupBox2, QStringLiteral("Server"), {16, 16, 81, 25});
+    RadioButton5->setChecked(true);
+    Label5 = popisek(GroupBox2, QStringLiteral("port:"), {40, 40, 0, 0}, bile, Qt::white);
+    Edit3 = textove_pole(GroupBox2, QStringLiteral("1111"), {128, 37, 41, 21}, 11);
+    RadioButton6 = prepinac(GroupBox2, QStringLiteral("Klient"), {16, 64, 57, 25});
+    Label6 = popisek(GroupBox2, QStringLiteral("server:"), {40, 88, 0, 0}, bile, Qt::white);
+    Edit4 = textove_pole(GroupBox2, {}, {88, 85, 81, 21}, 11);
+    Label7 = popisek(GroupBox2, QStringLiteral("port:"), {40, 112, 0, 0}, bile, Qt::white);
+    Edit5 = textove_pole(GroupBox2, QStringLiteral("1111"), {128, 109, 41, 21}, 11);
+    for (QLineEdit* pole : {Edit3, Edit4, Edit5})
+        povol(pole, false);
+
+    QWidget* poradi[] = {RadioButton1, Edit1,        RadioButton2, Edit2,        RadioButton3,
+                         RadioButton4, CheckBox1,    RadioButton7, ComboBox1,    RadioButton5,
+                         RadioButton6, Edit3,        Edit4,        Edit5};
+    for (std::size_t i = 0; i + 1 < std::size(poradi); ++i)
+        setTabOrder(poradi[i], poradi[i + 1]);
+
+    propoj_novou_hru();
+}
+
+void TMain::propoj_novou_hru()
+{
+    // A radio button's click is its becoming selected, by the user or by the program.
+    const std::pair<QRadioButton*, void (TMain::*)()> prepinace[] = {
+        {RadioButton1, &TMain::RadioButton1Click}, {RadioButton2, &TMain::RadioButton2Click},
+        {RadioButton3, &TMain::RadioButton3Click}, {RadioButton4, &TMain::RadioButton4Click},
+        {RadioButton5, &TMain::RadioButton5Click}, {RadioButton6, &TMain::RadioButton6Click},
+        {RadioButton7, &TMain::RadioButton7Click}};
+    for (auto [tlacitko, handler] : prepinace)
+        connect(tlacitko, &QRadioButton::toggled, this, [this, h = handler](bool vybrano) {
+            if (vybrano)
+                platforma::osetri([this, h] { (this->*h)(); });
+        });
+    connect(SpeedButton1, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton1Click(); }));
+    connect(SpeedButton2, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton2Click(); }));
+    connect(SpeedButton3, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton3Click(); }));
+    Image4->klik = obsluha([this] { Image4Click(); });
+    Image5->klik = obsluha([this] { Image5Click(); });
+    // "Síťová hra" alone keeps Enter and Escape to itself.
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, Edit3, Edit4, Edit5, RadioButton1, RadioButton3,
+                                                      RadioButton4, RadioButton5, RadioButton6, RadioButton7,
+                                                      CheckBox1, ComboBox1})
+        w->installEventFilter(this);
+}
+
+void TMain::RadioButton1Click()
+{
+    if (!RadioButton1->isChecked())
+        return;
+    for (QLineEdit* pole : {Edit3, Edit4, Edit5})
+        povol(pole, false);
+    RadioButton3Click();
+    RadioButton4Click();
+    RadioButton7Click();
+}
+
+void TMain::RadioButton2Click()
+{
+    if (!RadioButton2->isChecked())
+        return;
+    CheckBox1->setEnabled(false);
+    povol(ComboBox1, false);
+    RadioButton5Click();
+    RadioButton6Click();
+}
+
+void TMain::RadioButton3Click()
+{
+    if (!RadioButton3->isChecked())
+        return;
+    Label8->setText(clovek);
+    Label9->setText(pocitac);
+    povol(Edit1, true);
+    Edit2->clear();
+    povol(Edit2, false);
+    CheckBox1->setEnabled(true);
+    povol(ComboBox1, false);
+    zamer(Edit1);
+    RadioButton1->setChecked(true);
+}
+
+void TMain::RadioButton4Click()
+{
+    if (!RadioButton4->isChecked())
+        return;
+    Label8->setText(clovek);
+    Label9->setText(clovek);
+    povol(Edit1, true);
+    povol(Edit2, true);
+    CheckBox1->setEnabled(false);
+    povol(ComboBox1, false);
+    zamer(Edit1->text().isEmpty() ? Edit1 : Edit2);
+    RadioButton1->setChecked(true);
+}
+
+void TMain::RadioButton7Click()
+{
+    if (!RadioButton7->isChecked())
+        return;
+    Label8->setText(clovek);
+    Label9->setText(QStringLiteral("???"));
+    Edit1->clear();
+    povol(Edit1, false);
+    Edit2->clear();
+    povol(Edit2, false);
+    CheckBox1->setEnabled(false);
+    povol(ComboBox1, true);
+    RadioButton1->setChecked(true);
+}
+
+void TMain::RadioButton5Click()
+{
+    if (!RadioButton5->isChecked())
+        return;
+    Label8->setText(clovek);
+    Label9->setText(QStringLiteral("PŘIPOJENÝ KLIENT"));
+    povol(Edit1, true);
+    Edit2->clear();
+    povol(Edit2, false);
+    povol(Edit3, true);
+    povol(Edit4, false);
+    povol(Edit5, false);
+    zamer(Edit1);
+    RadioButton2->setChecked(true);
+}
+
+void TMain::RadioButton6Click()
+{
+    if (!RadioButton6->isChecked())
+        return;
+    Label8->setText(QStringLiteral("VZDÁLENÝ SERVER"));
+    Label9->setText(clovek);
+    Edit1->clear();
+    povol(Edit1, false);
+    povol(Edit2, true);
+    povol(Edit3, false);
+    povol(Edit4, true);
+    povol(Edit5, true);
+    zamer(Edit2);
+    RadioButton2->setChecked(true);
+}
+
+void TMain::Image4Click() { RadioButton1->setChecked(true); }
+void TMain::Image5Click() { RadioButton2->setChecked(true); }
+
+void TMain::SpeedButton1Click()
+{
+    auto odmitni = [](const QString& text, QLineEdit* pole) {
+        platforma::zprava(text);
+        zamer(pole);
+    };
+    const QString cerny = orizni_jmeno(Edit1->text());
+    const QString bily = orizni_jmeno(Edit2->text());
+    if (RadioButton1->isChecked()) {
+        if (RadioButton3->isChecked()) {
+            if (cerny.isEmpty())
+                return odmitni(QStringLiteral("Musíte zadat Vaše jméno!"), Edit1);
+            start_proti_pc();
+        } else if (RadioButton4->isChecked()) {
+            if (cerny.isEmpty() || bily.isEmpty())
+                return odmitni(QStringLiteral("Musíte zadat jména obou hráčů!"), cerny.isEmpty() ? Edit1 : Edit2);
+            if (cerny == bily)
+                return odmitni(QStringLiteral("Jména hráčů se nemohou shodovat!"), Edit2);
+            start(cerny, bily);
+        }
+        // A saved game is resumed by the save store, which is not part of the program yet.
+        return;
+    }
+    if (RadioButton5->isChecked()) {
+        if (cerny.isEmpty())
+            return odmitni(QStringLiteral("Musíte zadat Vaše jméno!"), Edit1);
+        if (!cti_port(Edit3->text()))
+            return odmitni(QStringLiteral("Neplatná hodnota portu!"), Edit3);
+    } else {
+        if (bily.isEmpty())
+            return odmitni(QStringLiteral("Musíte zadat Vaše jméno!"), Edit2);
+        if (!cti_port(Edit5->text()))
+            return odmitni(QStringLiteral("Neplatná hodnota portu!"), Edit5);
+    }
+    // The network game is started by the connection layer, which is not part of the program yet.
+}
+
+void TMain::SpeedButton2Click() { close(); }
+
+void TMain::SpeedButton3Click()
+{
+    // The help screen has no contents yet.
+}
+
+bool TMain::Edit1KeyDown(int klavesa)
+{
+    if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+        SpeedButton1Click();
+        return true;
+    }
+    if (klavesa == Qt::Key_Escape) {
+        SpeedButton2Click();
+        return true;
+    }
+    return false;
+}

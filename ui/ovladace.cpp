@@ -1,0 +1,222 @@
+#include "ui/ovladace.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+QFont tahoma(int pixelu, bool tucne)
+{
+    QFont pismo(QStringLiteral("Tahoma"));
+    pismo.setPixelSize(pixelu);
+    pismo.setBold(tucne);
+    return pismo;
+}
+
+void nastav_pozadi(QWidget* w, QColor barva)
+{
+    QPalette paleta = w->palette();
+    paleta.setColor(QPalette::Window, barva);
+    paleta.setColor(QPalette::Base, barva);
+    w->setPalette(paleta);
+    w->setAutoFillBackground(true);
+}
+
+void nastav_barvu_textu(QWidget* w, QColor barva)
+{
+    QPalette paleta = w->palette();
+    for (auto skupina : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paleta.setColor(skupina, QPalette::WindowText, barva);
+        paleta.setColor(skupina, QPalette::ButtonText, barva);
+    }
+    w->setPalette(paleta);
+}
+
+void kresli_bevel(QPainter& p, QRect& r, Bevel bevel, int sirka)
+{
+    if (bevel == Bevel::zadny)
+        return;
+    const QColor svetla = Qt::white, tmava = barvy::seda;
+    const QColor& vlevo_nahore = bevel == Bevel::vystouply ? svetla : tmava;
+    const QColor& vpravo_dole = bevel == Bevel::vystouply ? tmava : svetla;
+    for (int i = 0; i < sirka; ++i) {
+        p.fillRect(r.left(), r.top(), r.width(), 1, vlevo_nahore);
+        p.fillRect(r.left(), r.top(), 1, r.height(), vlevo_nahore);
+        p.fillRect(r.left(), r.bottom(), r.width(), 1, vpravo_dole);
+        p.fillRect(r.right(), r.top(), 1, r.height(), vpravo_dole);
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
+Panel::Panel(QWidget* rodic, QColor barva, Bevel vnejsi, Bevel vnitrni, int sirka_bevelu)
+    : QWidget(rodic), barva_(barva), vnejsi_(vnejsi), vnitrni_(vnitrni), sirka_(sirka_bevelu)
+{
+    nastav_barvu_textu(this, Qt::white);
+}
+
+void Panel::nastav_barvu(QColor barva)
+{
+    barva_ = barva;
+    update();
+}
+
+void Panel::nastav_vnejsi(Bevel bevel)
+{
+    vnejsi_ = bevel;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, barva_);
+    kresli_bevel(p, r, vnejsi_, sirka_);
+    kresli_bevel(p, r, vnitrni_, sirka_);
+}
+
+Ramecek::Ramecek(QWidget* rodic) : QFrame(rodic)
+{
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Dark, barvy::seda);
+    paleta.setColor(QPalette::Light, Qt::white);
+    setPalette(paleta);
+}
+
+Obrazek::Obrazek(QWidget* rodic, QSize velikost) : QWidget(rodic), platno(velikost, QImage::Format_ARGB32)
+{
+    platno.fill(Qt::transparent);
+    resize(velikost);
+}
+
+void Obrazek::nastav_pruhlednou(QColor barva)
+{
+    pruhledna_ = barva;
+    update();
+}
+
+void Obrazek::zmen_velikost(QSize velikost)
+{
+    if (platno.size() != velikost) {
+        QImage nove(velikost, QImage::Format_ARGB32);
+        nove.fill(Qt::transparent);
+        QPainter(&nove).drawImage(0, 0, platno);
+        platno = nove;
+    }
+    resize(velikost);
+}
+
+void Obrazek::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!pruhledna_) {
+        p.drawImage(0, 0, platno);
+        return;
+    }
+    QImage obraz = platno.convertToFormat(QImage::Format_ARGB32);
+    const QRgb klic = pruhledna_->rgb();
+    for (int y = 0; y < obraz.height(); ++y) {
+        auto* radek = reinterpret_cast<QRgb*>(obraz.scanLine(y));
+        for (int x = 0; x < obraz.width(); ++x)
+            if ((radek[x] | 0xff000000u) == klic && qAlpha(radek[x]) == 255)
+                radek[x] = qRgba(0, 0, 0, 0);
+    }
+    p.drawImage(0, 0, obraz);
+}
+
+void Obrazek::mousePressEvent(QMouseEvent* e)
+{
+    if (stisk)
+        stisk(e->button(), e->position().toPoint());
+}
+
+void Obrazek::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (klik && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        klik();
+}
+
+Tlacitko::Tlacitko(QWidget* rodic, const QString& text, const QPixmap& ikona, QRect misto) : QAbstractButton(rodic)
+{
+    setText(text);
+    setIcon(QIcon(ikona));
+    setIconSize(QSize(32, 32));
+    setGeometry(misto);
+    setFont(tahoma(21));
+    setFocusPolicy(Qt::NoFocus);   // flat buttons never take the keyboard focus
+    setCursor(Qt::ArrowCursor);
+}
+
+void Tlacitko::enterEvent(QEnterEvent*)
+{
+    pod_mysi_ = true;
+    update();
+}
+
+void Tlacitko::leaveEvent(QEvent*)
+{
+    pod_mysi_ = false;
+    update();
+}
+
+void Tlacitko::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect r = rect();
+    if (isDown())
+        kresli_bevel(p, r, Bevel::vmackly, 1);
+    else if (pod_mysi_ && isEnabled())
+        kresli_bevel(p, r, Bevel::vystouply, 1);
+    const int posun = isDown() ? 1 : 0;
+    const QSize ikona = iconSize();
+    const QRect misto_ikony(8 + posun, (height() - ikona.height()) / 2 + posun, ikona.width(), ikona.height());
+    icon().paint(&p, misto_ikony, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    // The caption is centred in the room right of the icon.
+    const QRect misto_textu(misto_ikony.right() + 1, posun, width() - misto_ikony.right() - 1, height());
+    p.setFont(font());
+    p.setPen(isEnabled() ? Qt::white : barvy::seda);
+    p.drawText(misto_textu, Qt::AlignCenter, text());
+}
+
+QLabel* popisek(QWidget* rodic, const QString& text, QRect misto, const QFont& pismo, QColor barva,
+                Qt::Alignment zarovnani)
+{
+    auto* label = new QLabel(text, rodic);
+    label->setFont(pismo);
+    nastav_barvu_textu(label, barva);
+    label->setAlignment(zarovnani);
+    label->move(misto.topLeft());
+    if (misto.size().isEmpty())
+        label->adjustSize();
+    else
+        label->resize(misto.size());
+    return label;
+}
+
+QLineEdit* textove_pole(QWidget* rodic, const QString& text, QRect misto, int pixelu, int nejvic_znaku)
+{
+    auto* pole = new QLineEdit(text, rodic);
+    pole->setGeometry(misto);
+    pole->setFont(tahoma(pixelu));
+    if (nejvic_znaku > 0)
+        pole->setMaxLength(nejvic_znaku);
+    QPalette paleta = pole->palette();
+    for (auto skupina : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        paleta.setColor(skupina, QPalette::Text, Qt::black);
+    pole->setPalette(paleta);
+    return pole;
+}
+
+void povol(QWidget* pole, bool povoleno)
+{
+    pole->setEnabled(povoleno);
+    QPalette paleta = pole->palette();
+    const QColor barva = povoleno ? barvy::nebeska : barvy::seda;
+    for (auto skupina : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paleta.setColor(skupina, QPalette::Base, barva);
+        paleta.setColor(skupina, QPalette::Button, barva);
+    }
+    pole->setPalette(paleta);
+    pole->setAutoFillBackground(true);
+}

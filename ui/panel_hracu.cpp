@@ -1,0 +1,99 @@
+// The player panel beside the board: both players' boxes, the turn line, the move list,
+// the advice box and the pass and menu buttons.
+
+#include "assets/artwork.h"
+#include "flow/stav.h"
+#include "platform/platforma.h"
+#include "ui/u_tavrela_main.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int kratky_seznam = 56;    // four rows, with the advice box below
+constexpr int dlouhy_seznam = 129;   // nine rows, down to the pass button
+} // namespace
+
+void TMain::vytvor_panel_hracu()
+{
+    Panel3 = new Panel(deska, barvy::namornicka, Bevel::vystouply, Bevel::vystouply, 1);
+    Panel3->resize(209, 561);
+    Panel3->hide();
+
+    Panel1 = new Panel(Panel3, barvy::nebeska, Bevel::vmackly, Bevel::zadny, 1);
+    Panel1->setGeometry(16, 16, 177, 113);
+    Image7 = new Obrazek(Panel1, {70, 70});
+    Image7->move(8, 6);
+    Label15 = popisek(Panel1, QStringLiteral("2"), {88, 16, 81, 57}, tahoma(53), Qt::black, Qt::AlignLeft | Qt::AlignBottom);
+    Label18 = popisek(Panel1, {}, {8, 80, 161, 25}, tahoma(21), Qt::black, Qt::AlignCenter);
+    Label20 = popisek(Panel1, QStringLiteral("00:00"), {139, 4, 33, 16}, tahoma(13), Qt::black, Qt::AlignRight | Qt::AlignTop);
+
+    Panel2 = new Panel(Panel3, barvy::namornicka, Bevel::vystouply, Bevel::zadny, 1);
+    Panel2->setGeometry(16, 136, 177, 113);
+    Image8 = new Obrazek(Panel2, {70, 70});
+    Image8->move(8, 6);
+    Label13 = popisek(Panel2, QStringLiteral("2"), {88, 8, 81, 65}, tahoma(53), Qt::white, Qt::AlignLeft | Qt::AlignBottom);
+    Label19 = popisek(Panel2, {}, {8, 80, 161, 25}, tahoma(21), Qt::white, Qt::AlignCenter);
+    Label21 = popisek(Panel2, QStringLiteral("00:00"), {139, 4, 33, 16}, tahoma(13), Qt::white, Qt::AlignRight | Qt::AlignTop);
+
+    Label23 = popisek(Panel3, {}, {16, 256, 177, 41}, tahoma(16, true), barvy::zluta, Qt::AlignCenter);
+    Label23->setWordWrap(true);
+    Label22 = popisek(Panel3, QStringLiteral("Historie tahů:"), {16, 304, 0, 0}, tahoma(13), Qt::white);
+
+    ListBox1 = new QListWidget(Panel3);
+    ListBox1->setGeometry(16, 320, 177, dlouhy_seznam);
+    ListBox1->setFont(tahoma(11));
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setFocusPolicy(Qt::NoFocus);
+    ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: rgb(166,202,240); color: black; }"
+                                           "QListWidget::item { height: 13px; padding: 0px; }"));
+
+    GroupBox4 = new Ramecek(Panel3);
+    GroupBox4->setGeometry(16, 381, 177, 68);
+    GroupBox4->hide();
+    Image6 = new Obrazek(GroupBox4, {48, 48});
+    Image6->move(8, 13);
+    QPainter(&Image6->platno).drawPixmap(0, 0, artwork::obrazek(QStringLiteral("poradce"), {48, 48}));
+    Label17 = popisek(GroupBox4, {}, {56, 13, 117, 49}, tahoma(11), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+
+    SpeedButton9 = new Tlacitko(Panel3, QStringLiteral("Vzdát tah"), artwork::obrazek(QStringLiteral("vzdat"), {32, 32}),
+                                {16, 456, 177, 41});
+    SpeedButton10 = new Tlacitko(Panel3, QStringLiteral("Menu"), artwork::obrazek(QStringLiteral("menu"), {32, 32}),
+                                 {16, 504, 177, 41});
+    connect(SpeedButton9, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton9Click(); }));
+}
+
+void TMain::zobraz_panel()
+{
+    Panel3->setGeometry(Image1->x() + 561 + 10, Image1->y(), 209, 561);
+    Panel3->show();
+    nakresli_kamen_do(Image7, 0);
+    nakresli_kamen_do(Image8, 1);
+    const bool s_radou = typ_hry == proti_pc && radit;
+    ListBox1->resize(ListBox1->width(), s_radou ? kratky_seznam : dlouhy_seznam);
+    GroupBox4->setVisible(s_radou);
+}
+
+void TMain::zobraz_hrace()
+{
+    // The box of the player on turn is sky blue, sunken and lettered in black.
+    const struct {
+        Panel* box;
+        QLabel* popisky[3];
+        bool na_tahu;
+    } boxy[] = {{Panel1, {Label15, Label18, Label20}, hrac == 0}, {Panel2, {Label13, Label19, Label21}, hrac == 1}};
+    for (const auto& b : boxy) {
+        b.box->nastav_barvu(b.na_tahu ? barvy::nebeska : barvy::namornicka);
+        b.box->nastav_vnejsi(b.na_tahu ? Bevel::vmackly : Bevel::vystouply);
+        for (QLabel* label : b.popisky)
+            nastav_barvu_textu(label, b.na_tahu ? Qt::black : Qt::white);
+    }
+    Label18->setText(jmena[0]);
+    Label19->setText(jmena[1]);
+    Label23->setText(QStringLiteral("Na tahu je ") + jmena[hrac]);
+}
+
+void TMain::zobraz_pocty()
+{
+    Label15->setText(QString::number(pocet_kamenu(CERNY)));
+    Label13->setText(QString::number(pocet_kamenu(BILY)));
+}

@@ -1,0 +1,127 @@
+#include "ui/u_tavrela_main.h"
+
+#include "ai/jmena_pocitace.h"
+#include "assets/artwork.h"
+#include "platform/platforma.h"
+#include "ui/u_tavrela_splash_screen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+TMain::TMain() : QWidget(nullptr)
+{
+    setWindowFlags(Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Tavrela 1.1"));
+    nastav_pozadi(this, Qt::black);
+    QFont pismo(QStringLiteral("MS Sans Serif"));
+    pismo.setPixelSize(11);
+    setFont(pismo);
+    setEnabled(false);   // until the splash closes for the first time
+
+    for (int i = 0; i < 4; ++i)
+        ImageList1[i] = artwork::kamen(i);
+
+    Label14 = popisek(this, QStringLiteral("Tavrela 1.1"), {10, 10, 193, 48}, tahoma(40), Qt::white);
+
+    // Created bottom to top: a later panel covers an earlier one where both are shown.
+    deska = new Panel(this, Qt::black, Bevel::zadny, Bevel::zadny, 0);
+    deska->hide();
+    Panel4 = new Panel(this, barvy::namornicka, Bevel::vystouply, Bevel::vmackly, 3);
+    Panel4->resize(401, 193);
+    Panel4->hide();
+    Panel5 = new Panel(this, barvy::namornicka, Bevel::vystouply, Bevel::vmackly, 3);
+    Panel5->resize(401, 193);
+    Panel5->hide();
+    nova = new Panel(this, barvy::namornicka, Bevel::vystouply, Bevel::vmackly, 3);
+    nova->resize(401, 425);
+    help = new Panel(this, barvy::namornicka, Bevel::vystouply, Bevel::vmackly, 3);
+    help->resize(601, 337);
+    help->setFont(tahoma(13));
+    help->hide();
+    vysledky = new Panel(this, barvy::namornicka, Bevel::vystouply, Bevel::vmackly, 3);
+    vysledky->resize(433, 185);
+    vysledky->hide();
+
+    vytvor_desku();
+    vytvor_panel_hracu();
+    menu = new Panel(deska, barvy::namornicka, Bevel::vystouply, Bevel::vystouply, 1);
+    menu->hide();
+    vytvor_novou_hru();
+    vytvor_vysledky();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, obsluha([this] { Timer1Timer(); }));
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(2000);
+    connect(Timer3, &QTimer::timeout, this, obsluha([this] { Timer3Timer(); }));
+
+    FormCreate();
+}
+
+void TMain::platforma_osetri(const std::function<void()>& f) { platforma::osetri(f); }
+
+void TMain::FormCreate()
+{
+    const QSize obrazovka = platforma::velikost_obrazovky();
+    if (obrazovka.width() < 800) {
+        platforma::zprava(QStringLiteral("Nesprávné rozlišení!"), platforma::Ikona::chyba);
+        odmitnuto_ = true;
+        return;
+    }
+    deska->setGeometry(0, 0, obrazovka.width(), obrazovka.height());
+    vycentruj(nova);
+    nakresli_kamen_do(Image2, 0);
+    nakresli_kamen_do(Image3, 1);
+    popisky();
+    generuj_jmena();
+}
+
+void TMain::nakresli_kamen_do(Obrazek* obrazek, int kamen)
+{
+    obrazek->platno.fill(barvy::nebeska);
+    QPainter(&obrazek->platno).drawPixmap(0, 0, ImageList1[kamen]);
+    obrazek->nastav_pruhlednou(barvy::nebeska);
+}
+
+void TMain::vycentruj(QWidget* panel) const
+{
+    const QSize obrazovka = platforma::velikost_obrazovky();
+    panel->move((obrazovka.width() - panel->width()) / 2, (obrazovka.height() - panel->height()) / 2);
+}
+
+void TMain::zobraz_okno()
+{
+    // Without a window manager a maximised state alone is ignored, so the geometry is set
+    // too; activation makes the keys typed before the first click arrive.
+    const QSize obrazovka = platforma::velikost_obrazovky();
+    setGeometry(0, 0, obrazovka.width(), obrazovka.height());
+    showMaximized();
+    activateWindow();
+}
+
+void TMain::FormClose()
+{
+    // The entry owns both windows and releases them once the message loop has ended;
+    // network connections are not closed first: they end with the program.
+    QCoreApplication::quit();
+}
+
+void TMain::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    platforma::osetri([this] { FormClose(); });
+}
+
+bool TMain::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (udalost->type() == QEvent::KeyPress) {
+        bool prevzato = false;
+        platforma::osetri([&] { prevzato = Edit1KeyDown(static_cast<QKeyEvent*>(udalost)->key()); });
+        if (prevzato)
+            return true;
+    }
+    return QWidget::eventFilter(objekt, udalost);
+}

@@ -1,0 +1,159 @@
+#pragma once
+// The main window: one borderless window covering the screen, whose screens are panels
+// shown and hidden by name. It owns every control, timer and image of the program.
+// Its operations are filed by subsystem: the turn cycle in flow/, the computer in ai/,
+// the screens and the drawing in ui/.
+
+#include "rules/pravidla.h"
+#include "ui/ovladace.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+
+class TSplash;
+
+class TMain : public QWidget {
+public:
+    TMain();
+
+    // Whether the start-up refused the screen; the program then ends.
+    bool odmitnuto() const { return odmitnuto_; }
+    // Shows the window borderless over the whole screen.
+    void zobraz_okno();
+    TSplash* Splash = nullptr;
+
+    // --- the window itself -------------------------------------------------------------
+    QLabel* Label14;                 // the title, under every panel
+    QPixmap ImageList1[4];           // stone images by cell value: black, white, empty, draw
+
+    // --- new-game screen ------------------------------------------------------------------
+    Panel* nova;
+    Obrazek *Image2, *Image3, *Image4, *Image5;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;
+    Tlacitko *SpeedButton1, *SpeedButton2, *SpeedButton3;
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6,
+        *RadioButton7;
+    Ramecek *GroupBox1, *GroupBox2;
+    QCheckBox* CheckBox1;
+    QComboBox* ComboBox1;
+
+    // --- board screen: the board picture and its labels -----------------------------------
+    Panel* deska;
+    Obrazek* Image1;
+    QLabel* souradnice[16] = {};     // the column letters and row numbers
+
+    // --- board screen: the player panel ----------------------------------------------------
+    Panel* Panel3;
+    Panel *Panel1, *Panel2;          // black's and white's box
+    Obrazek *Image7, *Image8;
+    QLabel *Label15, *Label18, *Label20, *Label13, *Label19, *Label21;
+    QLabel *Label23, *Label22;
+    QListWidget* ListBox1;
+    Ramecek* GroupBox4;              // the advice box
+    Obrazek* Image6;
+    QLabel* Label17;
+    Tlacitko *SpeedButton9, *SpeedButton10;
+
+    // --- board screen: the game menu ----------------------------------------------------------
+    Panel* menu;
+
+    // --- help screen, result box, network waiting screens --------------------------------------
+    Panel* help;
+    Panel* vysledky;
+    Obrazek* Image12;
+    QLabel* Label10;
+    Tlacitko *SpeedButton13, *SpeedButton14, *SpeedButton15;
+    Panel *Panel4, *Panel5;
+
+    // --- timers -------------------------------------------------------------------------------
+    QTimer* Timer1;                  // the players' clocks, every second
+    QTimer* Timer3;                  // the computer's two-second delay
+
+    // --- start-up and shutdown (ui/) ----------------------------------------------------------
+    void FormCreate();
+    void FormClose();
+
+    // --- game state and turn cycle (flow/) ------------------------------------------------------
+    void start(QString jmeno_cerneho, QString jmeno_bileho);
+    void start_proti_pc();
+    void hraj(int x, int y, Bunka hrac_tahu);
+    void zmen_hrace();
+    void vzdat_tah(Bunka hrac_tahu);
+    void SpeedButton9Click();
+    void konec_hry();
+
+    // --- history and clocks (flow/) --------------------------------------------------------------
+    void zapis_tah(int x, int y, Bunka hrac_tahu);
+    void Timer1Timer();
+
+    // --- result box (flow/) --------------------------------------------------------------------
+    void zobraz_vysledky();
+    void SpeedButton13Click();
+    void SpeedButton14Click();
+    void SpeedButton15Click();
+
+    // --- the computer and the advisor (ai/) --------------------------------------------------------
+    void generuj_tah(Bunka hrac_tahu);
+    void porad(Bunka hrac_tahu);
+    void Timer3Timer();
+
+    // --- board view (ui/) -----------------------------------------------------------------------
+    void zobraz_pole();
+    void popisky();
+    void vykresli_kamen(int x, int y, Bunka kamen);
+    void vykresli_ramecek();
+    void Image1MouseDown(Qt::MouseButton tlacitko, int x, int y);
+
+    // --- player panel (ui/) ---------------------------------------------------------------------
+    void zobraz_panel();
+    void zobraz_hrace();
+    void zobraz_pocty();
+
+    // --- new-game screen (ui/) ------------------------------------------------------------------
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    void RadioButton6Click();
+    void RadioButton7Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void Image4Click();
+    void Image5Click();
+    // Enter starts, Escape ends the program; true when the key was taken.
+    bool Edit1KeyDown(int klavesa);
+
+    // Centres a panel on the screen.
+    void vycentruj(QWidget* panel) const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+private:
+    void vytvor_novou_hru();
+    void vytvor_desku();
+    void vytvor_panel_hracu();
+    void vytvor_vysledky();
+    void propoj_novou_hru();
+    // Runs an event handler through the general error handler.
+    template <typename F> auto obsluha(F f)
+    {
+        return [f] { platforma_osetri(f); };
+    }
+    static void platforma_osetri(const std::function<void()>& f);
+    // Puts the stone image `kamen` on a picture filled with sky blue shown as transparent.
+    void nakresli_kamen_do(Obrazek* obrazek, int kamen);
+
+    bool odmitnuto_ = false;
+};
