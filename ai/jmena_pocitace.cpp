@@ -20,6 +20,6 @@ QString vyber_jmeno_pocitace(const QString& jmeno_cloveka, const std::function<i
     QString jmeno;
     do {
         jmeno = jmena_pocitace.at(index(int(jmena_pocitace.size())));
-    } while (jmeno.compare(jmeno_cloveka, Qt::CaseInsensitive) == 0);
+    } while (jmeno == jmeno_cloveka);
     return jmeno;
 }

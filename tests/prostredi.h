@@ -7,7 +7,30 @@
 
 #include <QApplication>
 #include <QList>
+#include <QTest>
+#include <array>
 #include <memory>
+
+// Puts a position on the running game's board and draws it: eight rows from the top,
+// 'B' black, 'W' white, anything else empty.
+inline void rozestav(TMain& main, const std::array<const char*, 8>& radky)
+{
+    main.zobraz_pole();
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x) {
+            const char c = radky[y - 1][x - 1];
+            pole[x][y] = c == 'B' ? CERNY : c == 'W' ? BILY : PRAZDNO;
+            if (pole[x][y] != PRAZDNO)
+                main.vykresli_kamen(x, y, pole[x][y]);
+        }
+    main.zobraz_pocty();
+}
+
+// A left click in the middle of square (x, y) of the board picture.
+inline void klikni(TMain& main, int x, int y, Qt::MouseButton tlacitko = Qt::LeftButton)
+{
+    QTest::mouseClick(main.Image1, tlacitko, {}, QPoint((x - 1) * 70 + 35, (y - 1) * 70 + 35));
+}
 
 struct Zprava {
     QString text;

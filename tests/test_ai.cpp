@@ -34,11 +34,13 @@ QString popis(const QList<TTah>& t)
     return casti.join(u' ');
 }
 
-// A scripted coin or index source that counts how often it was asked.
+// A scripted coin or index source that counts how often it was asked; once the script runs out
+// it keeps answering `potom`, so a wrong number of draws shows as a failed count, not a hang.
 struct Skript {
     QList<int> hodnoty;
+    int potom = 0;
     int tazeno = 0;
-    int dalsi() { return tazeno < hodnoty.size() ? hodnoty.at(tazeno++) : (++tazeno, 0); }
+    int dalsi() { return tazeno < hodnoty.size() ? hodnoty.at(tazeno++) : (++tazeno, potom); }
 };
 
 // Candidates given only by their scores; each is put on its own square so the result is traceable.
@@ -260,7 +262,7 @@ private Q_SLOTS:
         QFETCH(QString, pocitac);
         QFETCH(int, tazeno);
         generuj_jmena();
-        Skript s{indexy};
+        Skript s{indexy, 5};
         QList<int> rozsahy;
         QCOMPARE(vyber_jmeno_pocitace(clovek, [&](int n) { rozsahy << n; return s.dalsi(); }), pocitac);
         QCOMPARE(s.tazeno, tazeno);

@@ -58,8 +58,12 @@ TMain::TMain() : QWidget(nullptr)
     Timer3->setInterval(2000);
     connect(Timer3, &QTimer::timeout, this, obsluha([this] { Timer3Timer(); }));
 
+    // The rules draw every stone they place or turn through the board view.
+    nastav_kreslic([this](int x, int y, Bunka kamen) { vykresli_kamen(x, y, kamen); });
     FormCreate();
 }
+
+TMain::~TMain() { nastav_kreslic({}); }
 
 void TMain::platforma_osetri(const std::function<void()>& f) { platforma::osetri(f); }
 

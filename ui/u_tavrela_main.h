@@ -22,6 +22,7 @@ class TSplash;
 class TMain : public QWidget {
 public:
     TMain();
+    ~TMain() override;
 
     // Whether the start-up refused the screen; the program then ends.
     bool odmitnuto() const { return odmitnuto_; }
