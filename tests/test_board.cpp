@@ -103,7 +103,8 @@ private Q_SLOTS:
         auto main = hra(p);
         rozestav(*main, ctverec != QPoint(2, 1) ? rohy : std::array<const char*, 8>{"..WB....", "........", "........", "........", "........", "........", "........", "........"});
         const int pred = main->ListBox1->count();
-        QTest::mouseClick(main->Image1, Qt::LeftButton, {}, bod);
+        // Straight to the handler: QTest would take the point (0, 0) for the widget's centre.
+        main->Image1MouseDown(Qt::LeftButton, bod.x(), bod.y());
         QCOMPARE(main->ListBox1->count(), pred + 1);
         QCOMPARE(pole[ctverec.x()][ctverec.y()], CERNY);
     }
