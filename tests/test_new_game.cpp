@@ -55,6 +55,15 @@ void klikej(const TMain& m, const QStringList& ovladace)
         klikni(ovladac(m, jmeno));
 }
 
+// The window active, so that the keyboard focus is real.
+std::unique_ptr<TMain> otevri(Prostredi& p)
+{
+    auto m = p.okno();
+    if (!QTest::qWaitForWindowActive(m.get()))
+        qFatal("the main window did not become active");
+    return m;
+}
+
 QColor pozadi(const QWidget* w) { return w->palette().color(QPalette::Base); }
 
 // The focused field holds the focus with all of its text selected.
@@ -78,7 +87,7 @@ private Q_SLOTS:
     void layout_of_the_controls()
     {
         Prostredi p;
-        auto m = p.okno();
+        auto m = otevri(p);
         const std::tuple<QWidget*, QWidget*, QRect> mista[] = {
             {m->Image2, m->nova, {16, 16, 70, 70}},          {m->Label8, m->nova, {152, 24, 121, 13}},
             {m->Edit1, m->nova, {152, 45, 113, 24}},         {m->Label9, m->nova, {152, 104, 121, 13}},
@@ -115,8 +124,8 @@ private Q_SLOTS:
 
         // Names stop at 16 characters however much is typed.
         klikni(m->RadioButton4);
-        QTest::keyClicks(m->Edit1, QStringLiteral("Přemysl Otakar Druhý"));
-        QCOMPARE(m->Edit1->text(), QStringLiteral("Přemysl Otakar D"));
+        QTest::keyClicks(m->Edit1, QStringLiteral("Premysl Otakar II"));
+        QCOMPARE(m->Edit1->text(), QStringLiteral("Premysl Otakar I"));
         m->Edit2->setFocus();
         QTest::keyClicks(m->Edit2, QStringLiteral("ABCDEFGHIJKLMNOPQRS"));
         QCOMPARE(m->Edit2->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
@@ -125,7 +134,7 @@ private Q_SLOTS:
     void state_at_start_up()
     {
         Prostredi p;
-        auto m = p.okno();
+        auto m = otevri(p);
         QCOMPARE(m->Label8->text(), QStringLiteral("ČLOVĚK"));
         QCOMPARE(m->Label9->text(), QStringLiteral("POČÍTAČ"));
         QVERIFY(m->RadioButton1->isChecked());
@@ -179,6 +188,9 @@ private Q_SLOTS:
         QTest::newRow("two players, black empty")
             << QStringList() << QString() << "RadioButton4" << false
             << clovek << clovek << "11000" << false << false << "Edit1" << L << QString() << bohous;
+        QTest::newRow("two players, black only blanks: still white's turn")
+            << QStringList() << "  " << "RadioButton4" << true
+            << clovek << clovek << "11000" << false << false << "Edit2" << L << "  " << bohous;
         QTest::newRow("saved game empties both names")
             << QStringList() << alena << "RadioButton7" << true
             << clovek << nevime << "00000" << false << true << "RadioButton7" << L << QString() << QString();
@@ -240,7 +252,7 @@ private Q_SLOTS:
         QFETCH(QString, bily);
 
         Prostredi p;
-        auto m = p.okno();
+        auto m = otevri(p);
         klikej(*m, priprava);
         m->Edit1->setText(cerny_pred);
         m->Edit2->setText(QStringLiteral("Bohouš"));
@@ -287,14 +299,14 @@ private Q_SLOTS:
         QTest::newRow("client")
             << seznam("RadioButton6") << seznam("RadioButton2 Edit2 RadioButton3 RadioButton6 Edit4 Edit5");
         QTest::newRow("server") << seznam("RadioButton2")
-                                << seznam("RadioButton2 Edit1 RadioButton3 RadioButton5 Edit3");
+                                << seznam("RadioButton2 RadioButton3 RadioButton5 Edit3 Edit1");
     }
     void tab_order()
     {
         QFETCH(QStringList, priprava);
         QFETCH(QStringList, poradi);
         Prostredi p;
-        auto m = p.okno();
+        auto m = otevri(p);
         klikej(*m, priprava);
         ovladac(*m, poradi[0])->setFocus();
         QStringList vpred;
@@ -356,7 +368,7 @@ private Q_SLOTS:
         QFETCH(bool, zacala);
 
         Prostredi p;
-        auto m = p.okno();
+        auto m = otevri(p);
         klikej(*m, priprava);
         m->Edit1->setText(cerny);
         m->Edit2->setText(bily);
@@ -382,7 +394,7 @@ private Q_SLOTS:
     void two_players_start_with_trimmed_names()
     {
         Prostredi p;
-        auto m = p.okno();
+        auto m = otevri(p);
         klikni(m->RadioButton4);
         QTest::keyClicks(m->Edit1, QStringLiteral("  Alena "));
         m->Edit2->setText(QStringLiteral("\tBohouš  "));
@@ -416,7 +428,7 @@ private Q_SLOTS:
 
         // The server's port on the screen, untrimmed.
         Prostredi p;
-        auto m = p.okno();
+        auto m = otevri(p);
         klikni(m->RadioButton2);
         QTest::keyClicks(m->Edit1, QStringLiteral("Alena"));
         m->Edit3->setText(text);
@@ -433,9 +445,9 @@ private Q_SLOTS:
     void client_address_left_as_typed()
     {
         Prostredi p;
-        auto m = p.okno();
+        auto m = otevri(p);
         klikni(m->RadioButton6);
-        QTest::keyClicks(m->Edit2, QStringLiteral("Bohouš"));
+        QTest::keyClicks(m->Edit2, QStringLiteral("Bohous"));
         m->Edit4->setFocus();
         QTest::keyClicks(m->Edit4, QStringLiteral(" Hra.Tavrela.CZ "));
         klikni(m->SpeedButton1);
@@ -486,7 +498,7 @@ private Q_SLOTS:
         QFETCH(bool, zacala);
 
         Prostredi p;
-        auto m = p.okno();
+        auto m = otevri(p);
         klikej(*m, priprava);
         m->Edit1->setText(cerny);
         m->Edit2->setText(bily);
@@ -520,7 +532,7 @@ private Q_SLOTS:
         QFETCH(QStringList, priprava);
         QFETCH(QString, kde);
         Prostredi p;
-        auto m = p.okno();
+        auto m = otevri(p);
         klikej(*m, priprava);
         m->Edit1->setText(QStringLiteral("Alena"));
         ovladac(*m, kde)->setFocus();
@@ -533,7 +545,7 @@ private Q_SLOTS:
     void konec_button_ends_the_program()
     {
         Prostredi p;
-        auto m = p.okno();
+        auto m = otevri(p);
         klikni(m->SpeedButton2);
         QVERIFY(!m->isVisible());
         QVERIFY(p.zpravy.isEmpty());

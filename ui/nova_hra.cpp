@@ -6,6 +6,7 @@
 #include "platform/platforma.h"
 #include "ui/u_tavrela_main.h"
 
+#include <QButtonGroup>
 #include <QPainter>
 
 namespace {
@@ -95,6 +96,16 @@ void TMain::vytvor_novou_hru()
     for (QLineEdit* pole : {Edit3, Edit4, Edit5})
         povol(pole, false);
 
+    // Three independent radio groups. Left to themselves, Qt's radio buttons would take every
+    // radio button under `nova`, the framed ones too, as one group for focus and arrow keys.
+    for (auto skupina : {std::initializer_list<QRadioButton*>{RadioButton1, RadioButton2},
+                         std::initializer_list<QRadioButton*>{RadioButton3, RadioButton4, RadioButton7},
+                         std::initializer_list<QRadioButton*>{RadioButton5, RadioButton6}}) {
+        auto* skupina_tlacitek = new QButtonGroup(this);
+        for (QRadioButton* tlacitko : skupina)
+            skupina_tlacitek->addButton(tlacitko);
+    }
+
     QWidget* poradi[] = {RadioButton1, Edit1,        RadioButton2, Edit2,        RadioButton3,
                          RadioButton4, CheckBox1,    RadioButton7, ComboBox1,    RadioButton5,
                          RadioButton6, Edit3,        Edit4,        Edit5};
@@ -112,11 +123,16 @@ void TMain::propoj_novou_hru()
         {RadioButton3, &TMain::RadioButton3Click}, {RadioButton4, &TMain::RadioButton4Click},
         {RadioButton5, &TMain::RadioButton5Click}, {RadioButton6, &TMain::RadioButton6Click},
         {RadioButton7, &TMain::RadioButton7Click}};
-    for (auto [tlacitko, handler] : prepinace)
+    for (auto [tlacitko, handler] : prepinace) {
+        // Of each group only the selected button is a tab stop, however it was selected.
+        auto zastavka = [t = tlacitko] { t->setFocusPolicy(t->isChecked() ? Qt::StrongFocus : Qt::ClickFocus); };
+        zastavka();
+        connect(tlacitko, &QRadioButton::toggled, this, zastavka);
         connect(tlacitko, &QRadioButton::toggled, this, [this, h = handler](bool vybrano) {
             if (vybrano)
                 platforma::osetri([this, h] { (this->*h)(); });
         });
+    }
     connect(SpeedButton1, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton2Click(); }));
     connect(SpeedButton3, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton3Click(); }));

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,7 +18,6 @@ void nastav_pozadi(QWidget* w, QColor barva)
 {
     QPalette paleta = w->palette();
     paleta.setColor(QPalette::Window, barva);
-    paleta.setColor(QPalette::Base, barva);
     w->setPalette(paleta);
     w->setAutoFillBackground(true);
 }
@@ -179,16 +179,37 @@ void Tlacitko::paintEvent(QPaintEvent*)
     p.drawText(misto_textu, Qt::AlignCenter, text());
 }
 
+void Popisek::paintEvent(QPaintEvent* e)
+{
+    if (!(alignment() & Qt::AlignTop) || textFormat() == Qt::RichText || text().isEmpty()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // Qt's line box for Tahoma is shorter than the desktop's text cell, whose top leaves
+    // room for the accents of capitals (Č, Ě): the text starts that much lower and is not
+    // clipped to its line, so a label as high as its characters still shows the accents.
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const int nad_textem = std::max(0, font().pixelSize() - QFontMetrics(font()).ascent());
+    const int zalamovat = wordWrap() ? Qt::TextWordWrap : 0;
+    p.drawText(contentsRect().translated(0, nad_textem), int(alignment()) | zalamovat | Qt::TextDontClip, text());
+}
+
 QLabel* popisek(QWidget* rodic, const QString& text, QRect misto, const QFont& pismo, QColor barva,
                 Qt::Alignment zarovnani)
 {
-    auto* label = new QLabel(text, rodic);
+    auto* label = new Popisek(text, rodic);
     label->setFont(pismo);
     nastav_barvu_textu(label, barva);
     label->setAlignment(zarovnani);
     label->move(misto.topLeft());
-    if (misto.size().isEmpty())
+    if (misto.size().isEmpty()) {
+        // Fitted to its text like the desktop's text cell, with the room for accents.
         label->adjustSize();
+        if (zarovnani & Qt::AlignTop)
+            label->resize(label->width(), label->height() + std::max(0, pismo.pixelSize() - QFontMetrics(pismo).ascent()));
+    }
     else
         label->resize(misto.size());
     return label;

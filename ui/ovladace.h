@@ -8,11 +8,11 @@
 #include <QFont>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
-class QLabel;
 class QLineEdit;
 
 namespace barvy {
@@ -85,6 +85,15 @@ protected:
 
 private:
     bool pod_mysi_ = false;
+};
+
+// A label that leaves room above its text for the accents of capitals, as the desktop does.
+class Popisek : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A label at a fixed place; an empty `misto` size makes it fit its text.
