@@ -87,9 +87,11 @@ void priprav_pisma()
 {
     if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
         return;
-    for (const char* soubor : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        if (QFile::exists(QString::fromLatin1(soubor)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(soubor));
+    // Only the regular face: Wine's bold file draws strokes no heavier than the regular
+    // ones, while the bold that Qt makes from the regular face reads as bold.
+    const QString soubor = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFile::exists(soubor))
+        QFontDatabase::addApplicationFont(soubor);
 }
 
 void zobraz_selhani(const std::exception_ptr& selhani)
