@@ -4,11 +4,14 @@
 #include "flow/zaznam.h"
 #include "ui/u_tavrela_main.h"
 
+#include <QScrollBar>
+
 void TMain::zapis_tah(int x, int y, Bunka hrac_tahu)
 {
     ListBox1->addItem(radek_tahu(jmena[hrac_tahu], x, y));
     ListBox1->setCurrentRow(ListBox1->count() - 1);
     ListBox1->scrollToBottom();
+    ListBox1->horizontalScrollBar()->setValue(0);   // bringing a long line into view must not shift the list
     historie = pridej_do_historie(historie, x, y);
 }
 

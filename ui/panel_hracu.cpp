@@ -44,6 +44,7 @@ void TMain::vytvor_panel_hracu()
     ListBox1->setFont(tahoma(11));
     ListBox1->setUniformItemSizes(true);
     ListBox1->setFocusPolicy(Qt::NoFocus);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);   // long lines are cut, not scrolled
     ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: rgb(166,202,240); color: black; }"
                                            "QListWidget::item { height: 13px; padding: 0px; }"));
 
