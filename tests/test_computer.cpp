@@ -3,13 +3,14 @@
 // whole game played to its result box. The delay is never waited for: Timer3Timer is
 // called in its place.
 
-#include "ai/jmena_pocitace.h"
 #include "ai/kandidati.h"
 #include "flow/stav.h"
 #include "flow/zaznam.h"
 #include "prostredi.h"
 
 #include <QTest>
+#include <algorithm>
+#include <climits>
 #include <random>
 
 namespace {

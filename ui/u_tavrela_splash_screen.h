@@ -22,6 +22,9 @@ public:
     void Timer1Timer();
     void Label8Click();
 
+    // Only the timer closes the splash; Escape does not.
+    void reject() override {}
+
 protected:
     bool event(QEvent* udalost) override;
     void showEvent(QShowEvent* udalost) override;
