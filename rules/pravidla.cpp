@@ -7,7 +7,7 @@ Bunka pole[9][9];
 namespace {
 
 // Until the first game the board is empty rather than all black.
-const bool pole_vyprazdneno = [] {
+[[maybe_unused]] const bool pole_vyprazdneno = [] {
     for (auto& sloupec : pole)
         for (auto& bunka : sloupec)
             bunka = PRAZDNO;
@@ -49,7 +49,6 @@ int uzavrena_rada(int x, int y, Bunka p, Smer s)
 
 void nastav_kreslic(std::function<void(int x, int y, Bunka barva)> k)
 {
-    (void)pole_vyprazdneno;
     kreslic() = std::move(k);
 }
 

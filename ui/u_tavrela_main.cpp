@@ -65,8 +65,6 @@ TMain::TMain() : QWidget(nullptr)
 
 TMain::~TMain() { nastav_kreslic({}); }
 
-void TMain::platforma_osetri(const std::function<void()>& f) { platforma::osetri(f); }
-
 void TMain::FormCreate()
 {
     const QSize obrazovka = platforma::velikost_obrazovky();

@@ -4,6 +4,7 @@
 // Its operations are filed by subsystem: the turn cycle in flow/, the computer in ai/,
 // the screens and the drawing in ui/.
 
+#include "platform/platforma.h"
 #include "rules/pravidla.h"
 #include "ui/ovladace.h"
 
@@ -148,11 +149,10 @@ private:
     void vytvor_vysledky();
     void propoj_novou_hru();
     // Runs an event handler through the general error handler.
-    template <typename F> auto obsluha(F f)
+    template <typename F> static auto obsluha(F f)
     {
-        return [f] { platforma_osetri(f); };
+        return [f] { platforma::osetri(f); };
     }
-    static void platforma_osetri(const std::function<void()>& f);
     // Puts the stone image `kamen` on a picture filled with sky blue shown as transparent.
     void nakresli_kamen_do(Obrazek* obrazek, int kamen);
 

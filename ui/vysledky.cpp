@@ -18,7 +18,6 @@ void TMain::vytvor_vysledky()
     for (auto [tlacitko, text, ikona, handler] : tlacitka) {
         *tlacitko = new Tlacitko(vysledky, QString::fromUtf8(text), artwork::obrazek(QString::fromLatin1(ikona), {32, 32}),
                                  {0, 128, 129, 41});
-        connect(*tlacitko, &QAbstractButton::clicked, this,
-                [this, h = handler] { platforma::osetri([this, h] { (this->*h)(); }); });
+        connect(*tlacitko, &QAbstractButton::clicked, this, obsluha([this, h = handler] { (this->*h)(); }));
     }
 }
