@@ -10,11 +10,6 @@ bool radit = false;
 bool pripojeno = false;
 std::int32_t pocet_klientu = 0;
 
-bool tahne_tato_strana_site()
-{
-    return (typ_hry == sit_server && hrac == 0) || (typ_hry == sit_klient && hrac == 1);
-}
-
 bool smi_tahnout_odsud()
 {
     switch (typ_hry) {

@@ -22,7 +22,5 @@ extern bool radit;                 // the advisor is on (games against the compu
 extern bool pripojeno;             // the peer is connected
 extern std::int32_t pocet_klientu; // client connections the server has accepted
 
-// Whether the player on turn is this computer's own side of a network game.
-bool tahne_tato_strana_site();
 // Whether this computer may make a move or pass for the player on turn now.
 bool smi_tahnout_odsud();

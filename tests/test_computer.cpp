@@ -68,8 +68,6 @@ std::unique_ptr<TMain> proti_pocitaci(Prostredi& p, Nahoda& nahoda, const QStrin
     return main;
 }
 
-QString ctverec(int x, int y) { return QChar(u'A' + x - 1) + QString::number(y); }
-
 // The squares of the player's best-scoring candidates.
 QStringList nejlepsi(Bunka p)
 {
@@ -80,7 +78,7 @@ QStringList nejlepsi(Bunka p)
         maximum = std::max(maximum, skore(t));
     for (const TTah& t : tahy)
         if (skore(t) == maximum)
-            vysledek << ctverec(t.x, t.y);
+            vysledek << nazev_pole(t.x, t.y);
     tahy.clear();
     return vysledek;
 }
@@ -129,7 +127,7 @@ QString novy_kamen(const QList<Bunka>& pred)
     QString nalezeno;
     for (int i = 0; i < 64; ++i)
         if (pred[i] == PRAZDNO && po[i] != PRAZDNO)
-            nalezeno += ctverec(i / 8 + 1, i % 8 + 1);
+            nalezeno += nazev_pole(i / 8 + 1, i % 8 + 1);
     return nalezeno;
 }
 
@@ -481,7 +479,7 @@ private Q_SLOTS:
                     const QPoint t = mozne[int(volba() % unsigned(mozne.size()))];
                     klikni(*main, t.x(), t.y());
                     QCOMPARE(pole[t.x()][t.y()], CERNY);
-                    ocekavane_radky << clovek + QStringLiteral(" táhne na ") + ctverec(t.x(), t.y());
+                    ocekavane_radky << clovek + QStringLiteral(" táhne na ") + nazev_pole(t.x(), t.y());
                 }
                 QVERIFY(p.zpravy.isEmpty());
                 QVERIFY(konec || hrac == 1);

@@ -157,7 +157,7 @@ private Q_SLOTS:
             if (tx) {
                 klikni(*main, tx, ty);
                 QCOMPARE(pole[tx][ty], na_tahu);
-                ocekavane_radky << jmena[na_tahu] + QStringLiteral(" táhne na ") + QChar(u'A' + tx - 1) + QString::number(ty);
+                ocekavane_radky << jmena[na_tahu] + QStringLiteral(" táhne na ") + nazev_pole(tx, ty);
             } else {
                 QTest::mouseClick(main->SpeedButton9, Qt::LeftButton);
                 ++vzdani;

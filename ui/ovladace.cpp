@@ -179,21 +179,25 @@ void Tlacitko::paintEvent(QPaintEvent*)
     p.drawText(misto_textu, Qt::AlignCenter, text());
 }
 
+namespace {
+// Qt's line box for Tahoma is shorter than the desktop's text cell, whose top leaves room
+// for the accents of capitals (Č, Ě); this is how much.
+int misto_pro_akcenty(const QFont& pismo) { return std::max(0, pismo.pixelSize() - QFontMetrics(pismo).ascent()); }
+} // namespace
+
 void Popisek::paintEvent(QPaintEvent* e)
 {
     if (!(alignment() & Qt::AlignTop) || textFormat() == Qt::RichText || text().isEmpty()) {
         QLabel::paintEvent(e);
         return;
     }
-    // Qt's line box for Tahoma is shorter than the desktop's text cell, whose top leaves
-    // room for the accents of capitals (Č, Ě): the text starts that much lower and is not
-    // clipped to its line, so a label as high as its characters still shows the accents.
+    // The text starts lower by the room for accents and is not clipped to its line, so a
+    // label as high as its characters still shows the accents.
     QPainter p(this);
     p.setFont(font());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    const int nad_textem = std::max(0, font().pixelSize() - QFontMetrics(font()).ascent());
     const int zalamovat = wordWrap() ? Qt::TextWordWrap : 0;
-    p.drawText(contentsRect().translated(0, nad_textem), int(alignment()) | zalamovat | Qt::TextDontClip, text());
+    p.drawText(contentsRect().translated(0, misto_pro_akcenty(font())), int(alignment()) | zalamovat | Qt::TextDontClip, text());
 }
 
 QLabel* popisek(QWidget* rodic, const QString& text, QRect misto, const QFont& pismo, QColor barva,
@@ -208,7 +212,7 @@ QLabel* popisek(QWidget* rodic, const QString& text, QRect misto, const QFont& p
         // Fitted to its text like the desktop's text cell, with the room for accents.
         label->adjustSize();
         if (zarovnani & Qt::AlignTop)
-            label->resize(label->width(), label->height() + std::max(0, pismo.pixelSize() - QFontMetrics(pismo).ascent()));
+            label->resize(label->width(), label->height() + misto_pro_akcenty(pismo));
     }
     else
         label->resize(misto.size());
