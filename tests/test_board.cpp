@@ -37,6 +37,10 @@ private Q_SLOTS:
             QCOMPARE(obraz.pixelColor(33, 70 * i), namornicka);   // horizontal lines
         }
         QCOMPARE(obraz.pixelColor(560, 560), namornicka);
+        // The frame is one pixel wide: the last pixels of the H column and the 8th row are the cells'.
+        QCOMPARE(obraz.pixelColor(559, 35), nebeska);
+        QCOMPARE(obraz.pixelColor(35, 559), nebeska);
+        QCOMPARE(obraz.pixelColor(559, 559), nebeska);
         QCOMPARE(obraz.pixelColor(35, 35), nebeska);
         QCOMPARE(obraz.pixelColor(69, 69), nebeska);
         QCOMPARE(obraz.pixelColor(71, 71), nebeska);

@@ -54,7 +54,8 @@ void TMain::vykresli_ramecek()
     QPainter p(&Image1->platno);
     p.setPen(barvy::namornicka);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, deska_px - 2, deska_px - 2);   // a 1-pixel pen covers one pixel more each way
+    // With a 1-pixel pen the outline covers 0..560 inclusive, the closing line included.
+    p.drawRect(0, 0, deska_px - 1, deska_px - 1);
     p.end();
     Image1->update();
 }
