@@ -83,14 +83,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("cernych");
         QTest::addColumn<int>("bilych");
         QTest::addColumn<int>("kamen");
+        QTest::addColumn<int>("skore");
         QTest::addColumn<QString>("text");
-        QTest::newRow("black 40 : 24, full board") << 40 << 24 << 0
+        QTest::newRow("black 40 : 24, full board") << 40 << 24 << 0 << 40
             << QStringLiteral("Hra skončila.\nVítězem je Alena,\ncelkem získává 40 kamenů.");
-        QTest::newRow("black 13 : 0, empties to black") << 13 << 0 << 0
+        QTest::newRow("black 13 : 0, empties to black") << 13 << 0 << 0 << 64
             << QStringLiteral("Hra skončila.\nVítězem je Alena,\ncelkem získává 64 kamenů.");
-        QTest::newRow("white 30 : 20, empties to white") << 20 << 30 << 1
+        QTest::newRow("white 30 : 20, empties to white") << 20 << 30 << 1 << 44
             << QStringLiteral("Hra skončila.\nVítězem je Jakub,\ncelkem získává 44 kamenů.");
-        QTest::newRow("draw 30 : 30") << 30 << 30 << 3
+        QTest::newRow("draw 30 : 30") << 30 << 30 << 3 << 32
+            << QStringLiteral("Hra skončila remízou.\nAlena i Jakub získali shodně 32 kamenů.");
+        QTest::newRow("draw 32 : 32, full board") << 32 << 32 << 3 << 32
             << QStringLiteral("Hra skončila remízou.\nAlena i Jakub získali shodně 32 kamenů.");
     }
     void scoring()
@@ -98,9 +101,11 @@ private Q_SLOTS:
         QFETCH(int, cernych);
         QFETCH(int, bilych);
         QFETCH(int, kamen);
+        QFETCH(int, skore);
         QFETCH(QString, text);
         const Vysledek v = vyhodnot(cernych, bilych, QStringLiteral("Alena"), QStringLiteral("Jakub"));
         QCOMPARE(v.kamen, kamen);
+        QCOMPARE(v.skore, skore);
         QCOMPARE(v.text, text);
     }
 
@@ -136,6 +141,70 @@ private Q_SLOTS:
         QCOMPARE(main->Label20->text(), QStringLiteral("00:00"));
         QCOMPARE(pole[4][4], BILY);
         QCOMPARE(pole[4][5], CERNY);
+    }
+
+    // A start after a game whose clocks ran and whose moves were recorded begins afresh.
+    void a_second_start_begins_afresh_data()
+    {
+        QTest::addColumn<bool>("proti_pocitaci");
+        QTest::newRow("two players") << false;
+        QTest::newRow("against the computer") << true;
+    }
+    void a_second_start_begins_afresh()
+    {
+        QFETCH(bool, proti_pocitaci);
+        Prostredi p;
+        auto main = hra_dvou(p);
+        main->Edit1->setText(QStringLiteral("Alena"));
+        for (int i = 0; i < 3; ++i)
+            main->Timer1Timer();
+        klikni(*main, 4, 3);
+        for (int i = 0; i < 61; ++i)
+            main->Timer1Timer();
+        rozestav(*main, {"WB......", "........", "........", "........", "........", "........", "........", "........"});
+        klikni(*main, 3, 1);   // white's move leaves no black stone
+        QVERIFY(konec);
+        QCOMPARE(main->Label20->text(), QStringLiteral("00:03"));
+        QCOMPARE(main->Label21->text(), QStringLiteral("01:01"));
+        main->SpeedButton13Click();
+
+        if (proti_pocitaci)
+            main->start_proti_pc();
+        else
+            main->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
+        QVERIFY(!konec);
+        QCOMPARE(hrac, Bunka(0));
+        QCOMPARE(typ_hry, proti_pocitaci ? proti_pc : lokalni);
+        QCOMPARE(casy[0], 0);
+        QCOMPARE(casy[1], 0);
+        QCOMPARE(main->Label20->text(), QStringLiteral("00:00"));
+        QCOMPARE(main->Label21->text(), QStringLiteral("00:00"));
+        QVERIFY(historie.isEmpty());
+        QCOMPARE(main->ListBox1->count(), 0);
+        QVERIFY(main->Timer1->isActive());
+        QCOMPARE(pocet_kamenu(CERNY), 2);
+        QCOMPARE(pocet_kamenu(BILY), 2);
+        main->Timer1Timer();   // the new game's clock starts from nothing
+        QCOMPARE(main->Label20->text(), QStringLiteral("00:01"));
+        QCOMPARE(main->Label21->text(), QStringLiteral("00:00"));
+    }
+
+    // Only a player without a legal move passes; anyone else's pass records nothing.
+    void no_pass_while_a_move_is_possible()
+    {
+        Prostredi p;
+        auto main = hra_dvou(p);
+        main->vzdat_tah(0);
+        QCOMPARE(hrac, Bunka(0));
+        QVERIFY(historie.isEmpty());
+        QCOMPARE(main->ListBox1->count(), 0);
+        QCOMPARE(main->Label23->text(), QStringLiteral("Na tahu je Alena"));
+        klikni(*main, 4, 3);
+        main->vzdat_tah(1);
+        QCOMPARE(hrac, Bunka(1));
+        QCOMPARE(historie, QStringLiteral("43"));
+        QCOMPARE(main->ListBox1->count(), 1);
+        QVERIFY(p.zpravy.isEmpty());
     }
 
     // Plays a whole game with clicks, each player taking the first legal square in column
@@ -334,18 +403,40 @@ private Q_SLOTS:
             QCOMPARE(tlacitko->geometry().topLeft().y(), 128);
     }
 
+    // The stone of the winner's colour, or the half-and-half one of a draw; the box stands
+    // on navy around it.
+    void result_stone_on_the_box_data()
+    {
+        QTest::addColumn<QString>("radek");   // the first row of the board, the rest empty
+        QTest::addColumn<QString>("zacatek");
+        QTest::addColumn<bool>("leva_svetla");
+        QTest::addColumn<bool>("prava_svetla");
+        QTest::newRow("black wins") << "BBBBBWWW" << "Hra skončila.\nVítězem je Alena" << false << false;
+        QTest::newRow("white wins") << "BBBWWWWW" << "Hra skončila.\nVítězem je Jakub" << true << true;
+        QTest::newRow("draw") << "BBBBWWWW" << "Hra skončila remízou." << false << true;
+    }
     void result_stone_on_the_box()
     {
+        QFETCH(QString, radek);
+        QFETCH(QString, zacatek);
+        QFETCH(bool, leva_svetla);
+        QFETCH(bool, prava_svetla);
         Prostredi p;
         auto main = hra_dvou(p);
-        rozestav(*main, {"BBBBWWWW", "BBBBWWWW", "........", "........", "........", "........", "........", "........"});
+        const QByteArray prvni = radek.toLatin1();
+        rozestav(*main, {prvni.constData(), "........", "........", "........", "........", "........", "........",
+                         "........"});
         main->zobraz_vysledky();
-        QVERIFY(main->Label10->text().startsWith(QStringLiteral("Hra skončila remízou.")));
+        QVERIFY(main->Label10->text().startsWith(zacatek));
         const QImage box = main->vysledky->grab().toImage();
         const QPoint roh = main->Image12->pos();
         QCOMPARE(box.pixelColor(roh), QColor(0, 0, 128));   // the sky blue shows as transparent
-        QVERIFY(box.pixelColor(roh + QPoint(30, 35)).lightness() < 100);
-        QVERIFY(box.pixelColor(roh + QPoint(40, 35)).lightness() > 150);
+        QCOMPARE(box.pixelColor(roh + QPoint(30, 35)).lightness() > 150, leva_svetla);
+        QCOMPARE(box.pixelColor(roh + QPoint(40, 35)).lightness() > 150, prava_svetla);
+        for (int x : {30, 40}) {
+            const int jas = box.pixelColor(roh + QPoint(x, 35)).lightness();
+            QVERIFY2(jas < 100 || jas > 150, "a clear black or white half");
+        }
     }
 
     void closing_the_result_box_keeps_the_game_over()

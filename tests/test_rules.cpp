@@ -132,6 +132,11 @@ private Q_SLOTS:
                                 "........", "........", "........", "........"};
         QTest::newRow("only white can move, black") << jen_bily << int(CERNY) << "";
         QTest::newRow("only white can move, white") << jen_bily << int(BILY) << "C1";
+        // The last column counts like any other.
+        QTest::newRow("moves only in column H")
+            << Deska{"....XOO.", "........", "........", "........",
+                     "........", "......O.", ".....X..", "........"}
+            << int(CERNY) << "H1 H5";
     }
     void legalni_tahy_pozic()
     {
@@ -302,6 +307,11 @@ private Q_SLOTS:
             << false << 1 << 1;
         QTest::newRow("only black can move")
             << Deska{"XO......", "........", "........", "........",
+                     "........", "........", "........", "........"}
+            << false << 1 << 1;
+        // Black's one move is H3; white has none.
+        QTest::newRow("only a move in column H")
+            << Deska{".......X", ".......O", "........", "........",
                      "........", "........", "........", "........"}
             << false << 1 << 1;
         QTest::newRow("gaps, nobody can move")
