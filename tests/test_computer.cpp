@@ -412,6 +412,25 @@ private Q_SLOTS:
         QVERIFY(p.zpravy.isEmpty());
     }
 
+    // The real timers, at a short interval: the computer answers by itself and the clocks
+    // tick without anyone calling their handlers.
+    void the_timers_drive_the_game()
+    {
+        Prostredi p;
+        Nahoda nahoda;
+        auto main = proti_pocitaci(p, nahoda);
+        main->Timer1->setInterval(5);
+        main->Timer3->setInterval(5);
+        klikni(*main, 4, 3);
+        QTRY_COMPARE(main->ListBox1->count(), 2);
+        QCOMPARE(hrac, Bunka(0));
+        QVERIFY(main->ListBox1->item(1)->text().startsWith(jmena[1] + QStringLiteral(" táhne na ")));
+        QTRY_VERIFY(casy[0] >= 2);
+        QTRY_COMPARE(main->Label20->text(), text_hodin(casy[0]));
+        QVERIFY(main->Timer1->isActive());
+        QVERIFY(!main->Timer3->isActive());
+    }
+
     // A delay left running by an abandoned game against the computer expires in a game of
     // two players, with white to move there: the computer must not play for white.
     void a_leftover_expiry_does_not_play_in_a_two_player_game()
