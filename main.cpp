@@ -12,7 +12,6 @@ int main(int argc, char* argv[])
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrela 1.1"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavrela 1.1"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
     platforma::priprav_pisma();
     platforma::priprav_zvuk(artwork::zvuk_tahu());
 

@@ -35,6 +35,8 @@ QWidget* ovladac(const TMain& m, const QString& jmeno)
     qFatal("unknown control %s", qPrintable(jmeno));
 }
 
+QString nazev_ovladace(const QWidget* w) { return QString::fromLatin1(w->metaObject()->className()); }
+
 QString nazev(const TMain& m, const QWidget* w)
 {
     if (!w)
@@ -129,6 +131,93 @@ private Q_SLOTS:
         m->Edit2->setFocus();
         QTest::keyClicks(m->Edit2, QStringLiteral("ABCDEFGHIJKLMNOPQRS"));
         QCOMPARE(m->Edit2->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    }
+
+    // Every caption fits beside its indicator within the control's own width.
+    void captions_fit_their_controls()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 m->RadioButton1, m->RadioButton2, m->RadioButton3, m->RadioButton4, m->RadioButton5,
+                 m->RadioButton6, m->RadioButton7, m->CheckBox1}) {
+            QStyleOptionButton volba;
+            volba.initFrom(b);
+            volba.text = b->text();
+            const bool prepinac = qobject_cast<QRadioButton*>(b);
+            const QRect text = b->style()->subElementRect(
+                prepinac ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &volba, b);
+            QVERIFY2(text.width() >= b->fontMetrics().horizontalAdvance(b->text()) && text.right() < b->width(),
+                     qPrintable(b->text()));
+        }
+    }
+
+    // Fields and drop-down lists are flat: sky blue when enabled, grey when disabled, inside
+    // a sunken edge; the drop-down button keeps its own colour.
+    void lists_and_fields_are_flat()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        m->setFocus();
+        auto over = [](QWidget* w, const QColor& barva) {
+            const QImage obraz = w->grab().toImage();
+            QCOMPARE(obraz.size(), w->size());
+            const int vpravo = qobject_cast<QComboBox*>(w) ? w->width() - 19 : w->width() - 3;
+            for (int y = 2; y < w->height() - 2; ++y)
+                for (int x : {2, vpravo})
+                    QVERIFY2(obraz.pixelColor(x, y) == barva,
+                             qPrintable(QStringLiteral("%1 at %2, %3: %4")
+                                            .arg(nazev_ovladace(w)).arg(x).arg(y).arg(obraz.pixelColor(x, y).name())));
+        };
+        over(m->ComboBox1, seda);
+        over(m->Edit1, nebeska);
+        over(m->Edit2, seda);
+        klikni(m->RadioButton7);
+        m->setFocus();
+        over(m->ComboBox1, nebeska);
+        over(m->Edit1, seda);
+    }
+
+    void switched_off_check_box_looks_disabled()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        m->setFocus();
+        // The caption's pixels right of the indicator, and the indicator's middle.
+        auto bile_v_popisku = [&] {
+            const QImage obraz = m->CheckBox1->grab().toImage();
+            int bilych = 0;
+            for (int y = 0; y < obraz.height(); ++y)
+                for (int x = 17; x < obraz.width(); ++x)
+                    bilych += obraz.pixelColor(x, y).lightness() > 200;
+            return bilych;
+        };
+        auto stred_indikatoru = [&] { return m->CheckBox1->grab().toImage().pixelColor(6, m->CheckBox1->height() / 2); };
+        QVERIFY(bile_v_popisku() > 10);
+        QCOMPARE(stred_indikatoru(), QColor(Qt::white));
+        klikni(m->RadioButton4);
+        QVERIFY(!m->CheckBox1->isEnabled());
+        m->setFocus();
+        QCOMPARE(bile_v_popisku(), 0);
+        QVERIFY(stred_indikatoru() != QColor(Qt::white));
+    }
+
+    // Moving by the keyboard onto a radio button shows a frame that stands out on navy.
+    void focus_frame_shows_on_navy()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        const QImage bez = m->RadioButton3->grab().toImage();
+        m->RadioButton1->setFocus();
+        QTest::keyClick(m->RadioButton1, Qt::Key_Tab);   // on to Edit1
+        QTest::keyClick(m->Edit1, Qt::Key_Tab);          // on to the selected local option
+        QCOMPARE(QApplication::focusWidget(), m->RadioButton3);
+        const QImage s_ramem = m->RadioButton3->grab().toImage();
+        int rozsvicenych = 0;   // background pixels that the frame lights up
+        for (int y = 0; y < bez.height(); ++y)
+            for (int x = 0; x < bez.width(); ++x)
+                rozsvicenych += bez.pixelColor(x, y).lightness() < 60 && s_ramem.pixelColor(x, y).lightness() > 160;
+        QVERIFY2(rozsvicenych > 40, qPrintable(QString::number(rozsvicenych)));
     }
 
     void state_at_start_up()

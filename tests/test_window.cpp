@@ -134,12 +134,15 @@ private Q_SLOTS:
         QVERIFY(!main.isEnabled());
         QVERIFY(splash.Timer1->isActive());
         QVERIFY(splash.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &splash);   // brought back over the main window
 
         splash.Timer1Timer();   // about two seconds: usable, splash gone, typing goes to the name
         QVERIFY(main.isEnabled());
         QVERIFY(!splash.isVisible());
         QVERIFY(!splash.Timer1->isActive());
         QCOMPARE(main.focusWidget(), main.Edit1);
+        QTRY_COMPARE(QApplication::activeWindow(), &main);
+        QCOMPARE(QApplication::focusWidget(), main.Edit1);
     }
 
     void splash_as_about_box()
@@ -179,6 +182,38 @@ private Q_SLOTS:
         QVERIFY(splash.isVisible());
         QVERIFY(splash.Timer1->isActive());
         QCOMPARE(splash.Timer1->interval(), 1000);
+    }
+
+    // An overlay stops the input of the screen beneath it; that screen keeps its look.
+    void screen_beneath_keeps_its_look_data()
+    {
+        QTest::addColumn<QString>("kdy");
+        QTest::newRow("start-up, main window disabled") << "start";
+        QTest::newRow("result box over the board") << "vysledky";
+    }
+    void screen_beneath_keeps_its_look()
+    {
+        QFETCH(QString, kdy);
+        Prostredi p({800, 600});
+        auto main = p.okno();
+        QWidget* obrazovka = main->nova;
+        if (kdy == QStringLiteral("vysledky")) {
+            main->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
+            for (int i = 0; i < 6; ++i)   // enough lines for the move list's scroll bar
+                main->zapis_tah(0, 0, Bunka(i % 2));
+            obrazovka = main->deska;
+        }
+        if (QApplication::focusWidget())
+            QApplication::focusWidget()->clearFocus();   // no blinking caret in the pictures
+        const QImage pred = obrazovka->grab().toImage();
+
+        if (kdy == QStringLiteral("start"))
+            main->setEnabled(false);
+        else
+            main->zobraz_vysledky();
+        QVERIFY(!obrazovka->isEnabled());
+        const QImage behem = obrazovka->grab().toImage();
+        QVERIFY(behem == pred);
     }
 
     void handler_failure_shows_error_and_goes_on()

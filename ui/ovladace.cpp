@@ -1,5 +1,7 @@
 #include "ui/ovladace.h"
 
+#include "ui/vzhled.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QFontMetrics>
@@ -37,15 +39,19 @@ void kresli_bevel(QPainter& p, QRect& r, Bevel bevel, int sirka)
     if (bevel == Bevel::zadny)
         return;
     const QColor svetla = Qt::white, tmava = barvy::seda;
-    const QColor& vlevo_nahore = bevel == Bevel::vystouply ? svetla : tmava;
-    const QColor& vpravo_dole = bevel == Bevel::vystouply ? tmava : svetla;
-    for (int i = 0; i < sirka; ++i) {
-        p.fillRect(r.left(), r.top(), r.width(), 1, vlevo_nahore);
-        p.fillRect(r.left(), r.top(), 1, r.height(), vlevo_nahore);
-        p.fillRect(r.left(), r.bottom(), r.width(), 1, vpravo_dole);
-        p.fillRect(r.right(), r.top(), 1, r.height(), vpravo_dole);
-        r.adjust(1, 1, -1, -1);
-    }
+    const QBrush vlevo_nahore = bevel == Bevel::vystouply ? svetla : tmava;
+    const QBrush vpravo_dole = bevel == Bevel::vystouply ? tmava : svetla;
+    for (int i = 0; i < sirka; ++i)
+        kresli_hranu(p, r, vlevo_nahore, vpravo_dole);
+}
+
+void kresli_hranu(QPainter& p, QRect& r, const QBrush& vlevo_nahore, const QBrush& vpravo_dole)
+{
+    p.fillRect(r.left(), r.top(), r.width(), 1, vlevo_nahore);
+    p.fillRect(r.left(), r.top(), 1, r.height(), vlevo_nahore);
+    p.fillRect(r.left(), r.bottom(), r.width(), 1, vpravo_dole);
+    p.fillRect(r.right(), r.top(), 1, r.height(), vpravo_dole);
+    r.adjust(1, 1, -1, -1);
 }
 
 Panel::Panel(QWidget* rodic, QColor barva, Bevel vnejsi, Bevel vnitrni, int sirka_bevelu)
@@ -168,14 +174,16 @@ void Tlacitko::paintEvent(QPaintEvent*)
         kresli_bevel(p, r, Bevel::vmackly, 1);
     else if (pod_mysi_ && isEnabled())
         kresli_bevel(p, r, Bevel::vystouply, 1);
+    // Greyed only when switched off itself, not while an overlay disables its screen.
+    const bool zapnute = !vypnuty(this);
     const int posun = isDown() ? 1 : 0;
     const QSize ikona = iconSize();
     const QRect misto_ikony(8 + posun, (height() - ikona.height()) / 2 + posun, ikona.width(), ikona.height());
-    icon().paint(&p, misto_ikony, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    icon().paint(&p, misto_ikony, Qt::AlignCenter, zapnute ? QIcon::Normal : QIcon::Disabled);
     // The caption is centred in the room right of the icon.
     const QRect misto_textu(misto_ikony.right() + 1, posun, width() - misto_ikony.right() - 1, height());
     p.setFont(font());
-    p.setPen(isEnabled() ? Qt::white : barvy::seda);
+    p.setPen(zapnute ? Qt::white : barvy::seda);
     p.drawText(misto_textu, Qt::AlignCenter, text());
 }
 

@@ -109,3 +109,6 @@ void nastav_pozadi(QWidget* w, QColor barva);
 void nastav_barvu_textu(QWidget* w, QColor barva);
 // Draws a bevel of the given width inside `r` and shrinks `r` by it.
 void kresli_bevel(QPainter& p, QRect& r, Bevel bevel, int sirka);
+// Draws one pixel along the edges of `r`, top and left in one colour, bottom and right in
+// the other, and shrinks `r` by it.
+void kresli_hranu(QPainter& p, QRect& r, const QBrush& vlevo_nahore, const QBrush& vpravo_dole);

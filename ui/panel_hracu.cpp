@@ -45,7 +45,10 @@ void TMain::vytvor_panel_hracu()
     ListBox1->setUniformItemSizes(true);
     ListBox1->setFocusPolicy(Qt::NoFocus);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);   // long lines are cut, not scrolled
-    ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: rgb(166,202,240); color: black; }"
+    // The selection's colours are given too, so that they stay while the result box
+    // disables the board screen.
+    ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: rgb(166,202,240); color: black;"
+                                           " selection-background-color: rgb(0,0,128); selection-color: white; }"
                                            "QListWidget::item { height: 13px; padding: 0px; }"));
 
     GroupBox4 = new Ramecek(Panel3);

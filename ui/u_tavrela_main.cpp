@@ -4,6 +4,7 @@
 #include "assets/artwork.h"
 #include "platform/platforma.h"
 #include "ui/u_tavrela_splash_screen.h"
+#include "ui/vzhled.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 
 TMain::TMain() : QWidget(nullptr)
 {
+    nastav_vzhled();   // the desktop look of the standard controls, before any is created
     setWindowFlags(Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Tavrela 1.1"));
     nastav_pozadi(this, Qt::black);

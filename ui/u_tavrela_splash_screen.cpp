@@ -73,11 +73,17 @@ void TSplash::Timer1Timer()
 {
     if (!Main->isVisible()) {
         Main->zobraz_okno();
+        // Showing the main window put it above the splash wherever the stay-on-top hint
+        // is not honoured (no window manager, or one that ignores it).
+        raise();
+        activateWindow();
         return;
     }
     Main->setEnabled(true);
     done(QDialog::Accepted);
     Timer1->stop();
+    // The focus shows and typing arrives only in the active window.
+    Main->activateWindow();
     if (!Main->help->isVisible())
         Main->Edit1->setFocus();
 }
