@@ -30,13 +30,13 @@ void TMain::zobraz_vysledky()
 void TMain::SpeedButton13Click()
 {
     vysledky->hide();
-    deska->setEnabled(true);
+    uvolni_desku();
 }
 
 void TMain::SpeedButton14Click()
 {
     vysledky->hide();
-    deska->setEnabled(true);
+    uvolni_desku();
     if (typ_hry == lokalni)
         start(jmena[1], jmena[0]);
 }
@@ -45,7 +45,7 @@ void TMain::SpeedButton15Click()
 {
     // Closing a network connection and refilling the saved-games list come with those parts.
     vysledky->hide();
-    deska->setEnabled(true);
+    uvolni_desku();
     deska->hide();
     nova->show();
 }

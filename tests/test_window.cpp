@@ -190,6 +190,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kdy");
         QTest::newRow("start-up, main window disabled") << "start";
         QTest::newRow("result box over the board") << "vysledky";
+        QTest::newRow("help over the new-game screen") << "help";
+        QTest::newRow("help over the board") << "help na desce";
     }
     void screen_beneath_keeps_its_look()
     {
@@ -197,7 +199,7 @@ private Q_SLOTS:
         Prostredi p({800, 600});
         auto main = p.okno();
         QWidget* obrazovka = main->nova;
-        if (kdy == QStringLiteral("vysledky")) {
+        if (kdy != QStringLiteral("start") && kdy != QStringLiteral("help")) {
             main->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
             for (int i = 0; i < 6; ++i)   // enough lines for the move list's scroll bar
                 main->zapis_tah(0, 0, Bunka(i % 2));
@@ -209,8 +211,10 @@ private Q_SLOTS:
 
         if (kdy == QStringLiteral("start"))
             main->setEnabled(false);
-        else
+        else if (kdy == QStringLiteral("vysledky"))
             main->zobraz_vysledky();
+        else
+            main->zobraz_help();
         QVERIFY(!obrazovka->isEnabled());
         const QImage behem = obrazovka->grab().toImage();
         QVERIFY(behem == pred);

@@ -284,10 +284,7 @@ void TMain::SpeedButton1Click()
 
 void TMain::SpeedButton2Click() { close(); }
 
-void TMain::SpeedButton3Click()
-{
-    // The help screen has no contents yet.
-}
+void TMain::SpeedButton3Click() { zobraz_help(); }
 
 bool TMain::Edit1KeyDown(int klavesa)
 {

@@ -52,6 +52,7 @@ TMain::TMain() : QWidget(nullptr)
     menu->hide();
     vytvor_novou_hru();
     vytvor_vysledky();
+    vytvor_help();
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -95,6 +96,8 @@ void TMain::vycentruj(QWidget* panel) const
     const QSize obrazovka = platforma::velikost_obrazovky();
     panel->move((obrazovka.width() - panel->width()) / 2, (obrazovka.height() - panel->height()) / 2);
 }
+
+void TMain::uvolni_desku() { deska->setEnabled(!help->isVisible() && !vysledky->isVisible()); }
 
 void TMain::zobraz_okno()
 {

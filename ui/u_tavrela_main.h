@@ -14,8 +14,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 
 class TSplash;
@@ -67,8 +70,14 @@ public:
     // --- board screen: the game menu ----------------------------------------------------------
     Panel* menu;
 
-    // --- help screen, result box, network waiting screens --------------------------------------
+    // --- help screen ------------------------------------------------------------------------------
     Panel* help;
+    QLabel *Label26, *Label25;       // the heading and the title of the topic shown
+    QTreeWidget* TreeView1;          // the topic list
+    QTextEdit *RichEdit1, *RichEdit2, *RichEdit3, *RichEdit4, *RichEdit5, *RichEdit6, *RichEdit7;
+    Tlacitko *SpeedButton16, *SpeedButton8;
+
+    // --- result box, network waiting screens ------------------------------------------------------
     Panel* vysledky;
     Obrazek* Image12;
     QLabel* Label10;
@@ -106,6 +115,12 @@ public:
     void generuj_tah(Bunka hrac_tahu);
     void porad(Bunka hrac_tahu);
     void Timer3Timer();
+
+    // --- help screen (ui/) ------------------------------------------------------------------------
+    void zobraz_help();
+    void SpeedButton8Click();
+    void SpeedButton16Click();
+    void TreeView1Change(QTreeWidgetItem* polozka);
 
     // --- board view (ui/) -----------------------------------------------------------------------
     void zobraz_pole();
@@ -147,6 +162,9 @@ private:
     void vytvor_desku();
     void vytvor_panel_hracu();
     void vytvor_vysledky();
+    void vytvor_help();
+    // The board screen takes input again once neither the help nor the result box covers it.
+    void uvolni_desku();
     void propoj_novou_hru();
     // Runs an event handler through the general error handler.
     template <typename F> static auto obsluha(F f)
@@ -157,4 +175,5 @@ private:
     void nakresli_kamen_do(Obrazek* obrazek, int kamen);
 
     bool odmitnuto_ = false;
+    QPointer<QWidget> fokus_pred_napovedou_;   // gets the focus back when the help closes
 };

@@ -1,0 +1,325 @@
+// The help screen: its place and controls, the topics, the about box, closing, and a game
+// that goes on beneath it.
+
+#include "flow/stav.h"
+#include "flow/zaznam.h"
+#include "prostredi.h"
+#include "ui/help_texty.h"
+#include "ui/u_tavrela_splash_screen.h"
+
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const QColor nebeska(166, 202, 240);
+
+std::array<QTextEdit*, pocet_temat> boxy(const TMain& m)
+{
+    return {m.RichEdit1, m.RichEdit2, m.RichEdit3, m.RichEdit4, m.RichEdit5, m.RichEdit6, m.RichEdit7};
+}
+
+// The one box shown, by its number 1..7; 0 when none or more than one is shown.
+int zobrazeny_box(const TMain& m)
+{
+    int zobrazeny = 0;
+    const auto vsechny = boxy(m);
+    for (int i = 0; i < pocet_temat; ++i)
+        if (vsechny[i]->isVisible())
+            zobrazeny = zobrazeny ? -1 : i + 1;
+    return std::max(zobrazeny, 0);
+}
+
+// A click on the topic list's item, as the user selects a topic.
+void vyber_tema(TMain& m, int index)
+{
+    QTreeWidgetItem* polozka = m.TreeView1->topLevelItem(index);
+    QTest::mouseClick(m.TreeView1->viewport(), Qt::LeftButton, {}, m.TreeView1->visualItemRect(polozka).center());
+}
+
+void klikni_na(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+
+QStringList radky_tematu(int index)
+{
+    QStringList r = temata_napovedy()[index].text.split(u'\n');
+    if (r.value(r.size() - 1).isEmpty())
+        r.removeLast();   // after the last line's break
+    return r;
+}
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opened_from_the_new_game_screen_data()
+    {
+        QTest::addColumn<QSize>("obrazovka");
+        QTest::addColumn<QPoint>("misto");
+        QTest::newRow("800 x 600") << QSize(800, 600) << QPoint(99, 131);
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << QPoint(211, 215);
+    }
+    void opened_from_the_new_game_screen()
+    {
+        QFETCH(QSize, obrazovka);
+        QFETCH(QPoint, misto);
+        Prostredi p(obrazovka);
+        auto m = p.okno();
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        m->Edit1->setFocus();
+        QTest::keyClicks(m->Edit1, QStringLiteral("Alena"));
+        klikni_na(m->SpeedButton3);
+
+        QVERIFY(m->help->isVisible());
+        QCOMPARE(m->help->geometry(), QRect(misto, QSize(601, 337)));
+        for (QWidget* pod : {static_cast<QWidget*>(m->nova), static_cast<QWidget*>(m->deska),
+                             static_cast<QWidget*>(m->menu)})
+            QVERIFY(!pod->isEnabled());
+        QVERIFY(m->nova->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->TreeView1);
+        QCOMPARE(m->Label25->text(), QStringLiteral("Pravidla hry"));
+        QCOMPARE(zobrazeny_box(*m), 1);
+
+        // Nothing beneath takes input: clicks are lost, and keys go to the topic list, where
+        // Enter starts no game and Escape does not end the program.
+        klikni_na(m->RadioButton4);
+        klikni_na(m->SpeedButton1);
+        for (auto klavesa : {Qt::Key_X, Qt::Key_Return, Qt::Key_Escape})
+            QTest::keyClick(QApplication::focusWidget(), klavesa);
+        QVERIFY(m->RadioButton3->isChecked());
+        QCOMPARE(m->Edit1->text(), QStringLiteral("Alena"));
+        QVERIFY(m->isVisible());
+        QVERIFY(m->deska->isHidden());
+        QVERIFY(m->help->isVisible());
+        vyber_tema(*m, 6);   // browsing the topics leaves the screen beneath disabled
+        QVERIFY(!m->nova->isEnabled());
+
+        klikni_na(m->SpeedButton8);
+        QVERIFY(m->help->isHidden());
+        for (QWidget* pod : {static_cast<QWidget*>(m->nova), static_cast<QWidget*>(m->deska),
+                             static_cast<QWidget*>(m->menu)})
+            QVERIFY(pod->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), m->Edit1);   // typing goes on where it stopped
+        QTest::keyClicks(m->Edit1, QStringLiteral("!"));
+        QCOMPARE(m->Edit1->text(), QStringLiteral("Alena!"));
+        QVERIFY(p.zpravy.isEmpty());
+    }
+
+    void layout_of_the_controls()
+    {
+        Prostredi p({800, 600});
+        auto m = p.okno();
+        const std::pair<QWidget*, QRect> mista[] = {
+            {m->Label26, {16, 16, 153, 41}},   {m->Label25, {192, 16, 393, 39}},
+            {m->TreeView1, {16, 64, 161, 121}}, {m->SpeedButton16, {24, 224, 145, 41}},
+            {m->SpeedButton8, {24, 280, 145, 41}}};
+        for (auto [w, misto] : mista) {
+            QCOMPARE(w->parentWidget(), m->help);
+            QCOMPARE(w->geometry(), misto);
+        }
+        QCOMPARE(m->Label26->text(), QStringLiteral("Nápověda:"));
+        QCOMPARE(m->Label26->font().pixelSize(), 32);
+        QCOMPARE(m->Label25->font().pixelSize(), 32);
+        QCOMPARE(m->Label25->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(m->SpeedButton16->text(), QStringLiteral("About..."));
+        QCOMPARE(m->SpeedButton8->text(), QStringLiteral("Zavřít"));
+        QCOMPARE(m->help->barva(), QColor(0, 0, 128));
+        QCOMPARE(m->help->font().pixelSize(), 13);
+
+        QCOMPARE(m->TreeView1->topLevelItemCount(), pocet_temat);
+        QCOMPARE(m->TreeView1->indentation(), 19);
+        QCOMPARE(m->TreeView1->font().pixelSize(), 11);
+        QCOMPARE(m->TreeView1->palette().color(QPalette::Base), nebeska);
+        const QStringList nazvy = {"Pravidla hry", "Lokální hra", "Síťová hra", "Ovládání programu",
+                                   "Licenční ujednání", "O programu", "Autor"};
+        for (int i = 0; i < pocet_temat; ++i) {
+            QTreeWidgetItem* polozka = m->TreeView1->topLevelItem(i);
+            QCOMPARE(polozka->text(0), nazvy[i]);
+            QCOMPARE(polozka->childCount(), 0);
+            QVERIFY(!(polozka->flags() & Qt::ItemIsEditable));
+        }
+        for (QTextEdit* box : boxy(*m)) {
+            QCOMPARE(box->parentWidget(), m->help);
+            QCOMPARE(box->geometry(), QRect(192, 64, 393, 257));
+            QVERIFY(box->isReadOnly());
+            QCOMPARE(box->font().pixelSize(), 13);
+            QCOMPARE(box->palette().color(QPalette::Base), nebeska);
+            QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            QCOMPARE(box->lineWrapMode(), QTextEdit::WidgetWidth);
+        }
+    }
+
+    void each_topic_shows_only_its_box_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("nazev");
+        const char* nazvy[] = {"Pravidla hry", "Lokální hra", "Síťová hra", "Ovládání programu",
+                               "Licenční ujednání", "O programu", "Autor"};
+        for (int i = 0; i < pocet_temat; ++i)
+            QTest::newRow(nazvy[i]) << i << QString::fromUtf8(nazvy[i]);
+    }
+    void each_topic_shows_only_its_box()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, nazev);
+        Prostredi p;
+        auto m = p.okno();
+        m->zobraz_help();
+        vyber_tema(*m, index);
+        QCOMPARE(m->Label25->text(), nazev);
+        QCOMPARE(zobrazeny_box(*m), index + 1);
+        QCOMPARE(boxy(*m)[index]->toPlainText(), temata_napovedy()[index].text);
+        QVERIFY(!boxy(*m)[index]->toPlainText().trimmed().isEmpty());
+
+        // The topic stays selected from one opening to the next.
+        klikni_na(m->SpeedButton8);
+        m->zobraz_help();
+        QCOMPARE(m->Label25->text(), nazev);
+        QCOMPARE(zobrazeny_box(*m), index + 1);
+
+        vyber_tema(*m, 0);
+        QCOMPARE(m->Label25->text(), QStringLiteral("Pravidla hry"));
+        QCOMPARE(zobrazeny_box(*m), 1);
+        QVERIFY(p.zpravy.isEmpty());
+    }
+
+    // The first four texts line by line: how many lines, which open a paragraph and how.
+    void shape_of_the_topic_texts_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("odsazeni");
+        QTest::addColumn<QList<int>>("odstavce");   // the lines that open a paragraph, from 1
+        QTest::addColumn<int>("radku");
+        const QString osm(8, u' ');
+        QTest::newRow("rules") << 0 << "\t" << QList<int>{1, 12, 24} << 30;
+        QTest::newRow("local game") << 1 << osm << QList<int>{1, 3, 10, 14, 16} << 24;
+        QTest::newRow("network game") << 2 << osm << QList<int>{1, 7, 10, 16} << 19;
+        QTest::newRow("using the program") << 3 << osm << QList<int>{1, 4, 10, 14} << 16;
+    }
+    void shape_of_the_topic_texts()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, odsazeni);
+        QFETCH(QList<int>, odstavce);
+        QFETCH(int, radku);
+        const QStringList r = radky_tematu(index);
+        QCOMPARE(r.size(), radku);
+        for (int i = 1; i <= radku; ++i) {
+            const QString& radek = r[i - 1];
+            QVERIFY2(radek.startsWith(odsazeni) == odstavce.contains(i), qPrintable(radek));
+        }
+        QVERIFY(temata_napovedy()[index].text.endsWith(u'\n'));
+    }
+
+    void network_topic_names_the_example_addresses()
+    {
+        const QStringList r = radky_tematu(2);
+        QCOMPARE(r[10], QStringLiteral("serveru ve formě doménového jména (") + priklad_domeny + QStringLiteral("), "));
+        QCOMPARE(r[11], QStringLiteral("kanonického jména (") + priklad_jmena_serveru + QStringLiteral(") nebo IP adresy "));
+        QCOMPARE(r[12], QStringLiteral("(") + priklad_ip_adresy + QStringLiteral("). "));
+        QVERIFY(priklad_domeny.contains(u'.'));
+        QVERIFY(!priklad_jmena_serveru.contains(u'.'));
+        const QStringList cisla = priklad_ip_adresy.split(u'.');
+        QCOMPARE(cisla.size(), 4);
+        for (const QString& cislo : cisla) {
+            bool ok = false;
+            QVERIFY(cislo.toInt(&ok) <= 255 && ok);
+        }
+    }
+
+    void about_shows_the_splash_for_three_seconds()
+    {
+        Prostredi p({800, 600});
+        auto m = p.okno();
+        TSplash splash(m.get());
+        m->Splash = &splash;
+        splash.Timer1Timer();   // the start-up, done
+        splash.Timer1Timer();
+        QVERIFY(!splash.Timer1->isActive());
+        m->zobraz_help();
+        vyber_tema(*m, 5);
+
+        bool videno = false;
+        QTimer::singleShot(0, &splash, [&] {
+            // Shown and activated, the splash has set its three seconds; the tick comes in
+            // their place, whatever was seen, so that the modal showing ends.
+            const bool aktivni = QTest::qWaitFor([&] { return QApplication::activeWindow() == &splash; }, 2000);
+            videno = aktivni && splash.isVisible() && splash.Timer1->isActive()
+                     && splash.Timer1->interval() == 3000 && m->help->isVisible();
+            splash.Timer1Timer();
+        });
+        klikni_na(m->SpeedButton16);
+        QVERIFY(videno);
+        QVERIFY(!splash.isVisible());
+        QVERIFY(!splash.Timer1->isActive());
+        QVERIFY(m->help->isVisible());
+        QVERIFY(m->isEnabled());
+        QCOMPARE(m->Label25->text(), QStringLiteral("O programu"));
+        QVERIFY(!m->nova->isEnabled());
+    }
+
+    // A game against the computer goes on under the help with the real timers: the computer
+    // answers and the clock counts, while the board takes no clicks.
+    void the_game_goes_on_beneath()
+    {
+        Prostredi p({800, 600});
+        auto m = p.okno();
+        m->Edit1->setText(QStringLiteral("Alena"));
+        m->start_proti_pc();
+        m->Timer1->setInterval(5);
+        m->Timer3->setInterval(5);
+        klikni(*m, 4, 3);
+        m->zobraz_help();
+        QVERIFY(!m->deska->isEnabled());
+        QTRY_COMPARE(m->ListBox1->count(), 2);
+        QCOMPARE(hrac, Bunka(0));
+        QTRY_VERIFY(casy[0] >= 2);
+        QTRY_COMPARE(m->Label20->text(), text_hodin(casy[0]));
+
+        const int pred = pocet_kamenu(CERNY);
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y)
+                klikni(*m, x, y);
+        QTest::mouseClick(m->SpeedButton9, Qt::LeftButton);
+        QCOMPARE(pocet_kamenu(CERNY), pred);
+        QCOMPARE(m->ListBox1->count(), 2);
+        QVERIFY(p.zpravy.isEmpty());
+
+        klikni_na(m->SpeedButton8);
+        QVERIFY(m->deska->isEnabled());
+    }
+
+    // The computer's last move under the help brings the result box over it; the board
+    // screen takes input again only when both are closed, in either order.
+    void a_game_ending_beneath_data()
+    {
+        QTest::addColumn<bool>("vysledky_prvni");
+        QTest::newRow("result box closed first") << true;
+        QTest::newRow("help closed first") << false;
+    }
+    void a_game_ending_beneath()
+    {
+        QFETCH(bool, vysledky_prvni);
+        Prostredi p({800, 600});
+        auto m = p.okno();
+        m->Edit1->setText(QStringLiteral("Alena"));
+        m->start_proti_pc();
+        rozestav(*m, {"WB......", "........", "........", "........", "........", "........", "........",
+                      "........"});
+        hrac = 1;
+        m->zobraz_help();
+        m->Timer3Timer();   // white takes C1 and no black stone is left
+        QVERIFY(konec);
+        QVERIFY(m->vysledky->isVisible());
+        QVERIFY(m->help->isVisible());
+
+        klikni_na(vysledky_prvni ? static_cast<QWidget*>(m->SpeedButton13) : m->SpeedButton8);
+        QVERIFY(!m->deska->isEnabled());
+        klikni_na(vysledky_prvni ? static_cast<QWidget*>(m->SpeedButton8) : m->SpeedButton13);
+        QVERIFY(m->deska->isEnabled());
+        QVERIFY(m->help->isHidden());
+        QVERIFY(m->vysledky->isHidden());
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "test_help.moc"

@@ -1,0 +1,143 @@
+// The texts of the help screen. The first four topics are the program's own words line by
+// line, typing slips included; a line break follows every line, and a longer line wraps.
+
+#include "ui/help_texty.h"
+
+#include <QStringList>
+
+const QString priklad_domeny = QStringLiteral("hra.tavrela.cz");
+const QString priklad_jmena_serveru = QStringLiteral("herna");
+const QString priklad_ip_adresy = QStringLiteral("192.168.0.10");
+
+namespace {
+QString radky(const QStringList& radky)
+{
+    QString text;
+    for (const QString& radek : radky)
+        text += radek + u'\n';
+    return text;
+}
+} // namespace
+
+const std::array<TemaNapovedy, pocet_temat>& temata_napovedy()
+{
+    static const std::array<TemaNapovedy, pocet_temat> temata = {{
+        {QStringLiteral("Pravidla hry"),
+         radky({
+             QStringLiteral("\tTavrela se hraje na desce rozdělené na 8x8 polí, "),
+             QStringLiteral("která se nazývá tavrelier. Dále je ke hře potřeba 64 "),
+             QStringLiteral("kulatých kamenů z jedné strany bílých a z druhé černých. Hra "),
+             QStringLiteral("je "),
+             QStringLiteral("určena pro dva hráče, začínající hráč má černou barvu a druhý "),
+             QStringLiteral("hráč bílou barvu. Na začátku hry jsou ve středové části "),
+             QStringLiteral("umístěny "),
+             QStringLiteral("dva bílé a dva černé kameny. Hráči se pravidelně střídají ve "),
+             QStringLiteral("svých tazích, a to až do ukončení hry. Nemůže-li hráč zahrát "),
+             QStringLiteral("žádný přípustný tah, musí se tahu vzdát, v opačném případě "),
+             QStringLiteral("musí některý z přípustných tahů zahrát."),
+             QStringLiteral("\tHráč, který je na tahu, vezme jeden svůj kámen ležící "),
+             QStringLiteral("mimo desku a položí ho na desku svojí barvou nahoru. Položit "),
+             QStringLiteral("kámen lze pouze tak, aby spolu s jiným kamenem téže barvy, "),
+             QStringLiteral("který už na desce leží, obstoupily kameny soupeře. "),
+             QStringLiteral("Obstoupením "),
+             QStringLiteral("se rozumí, že mezi nově položeným kamenem a jiným "),
+             QStringLiteral("kamenem téže barvy leží souvislá řada kamenů opačné barvy. "),
+             QStringLiteral("Obstoupená řada může ležet jak ve směru rovnoběžném s "),
+             QStringLiteral("okrajem desky, tak i úhlopříčně. Po položení kamene a "),
+             QStringLiteral("obstoupení jsou otočeny obstoupené kameny soupeře, a to ve "),
+             QStringLiteral("všech směrech (vodorovně, svisle i úhlopříčně), ve "),
+             QStringLiteral("kterých byly kameny obstoupeny."),
+             QStringLiteral("\tHra končí, pokud nemá ani jeden z hráčů přípustný tah, "),
+             QStringLiteral("nebo pokud je tavrelier celý zaplněn. Po skončení získá hráč "),
+             QStringLiteral("tolik bodů, kolik zůstalo na desce kamenů jeho barvy. Vítězem "),
+             QStringLiteral("se stává hráč s vyšším počtem kamenů, v případě rovnosti "),
+             QStringLiteral("nastává remíza. Pokud na desce zůstanou některá volná "),
+             QStringLiteral("pole, pak se jejich počet přičte k bodové hodnotě vítěze "),
+             QStringLiteral("(součet skóre obou hráčů je tedy vždy 64).")})},
+        {QStringLiteral("Lokální hra"),
+         radky({
+             QStringLiteral("        Při hře na jednom počítači máme na výběr ze hry proti "),
+             QStringLiteral("počítači a hry dvou hráčů na jednom počítači."),
+             QStringLiteral("        V prvním případě zadáme jméno hráče s černými "),
+             QStringLiteral("kameny, "),
+             QStringLiteral("počítač bude mít kameny bílé a jméno si vegenruje sám. Dále "),
+             QStringLiteral("si "),
+             QStringLiteral("zaškrtávacím políčkem zvolíme, jestli chceme zaponout "),
+             QStringLiteral("poradce "),
+             QStringLiteral("tahu. Hru zahájíme tlačítkem Start."),
+             QStringLiteral("        Pokud hrají dva hráči na jednom počítači, zadáme jméno "),
+             QStringLiteral("černého i bílého. Hru zahajuje černý, po skončení hry je "),
+             QStringLiteral("nabídnuta odveta, při které se pořadí hráčů vymění. Hru opět "),
+             QStringLiteral("zahájíme tlačítkem Start."),
+             QStringLiteral("        Poslední možností je načíst již uloženou hru. Zde nelze "),
+             QStringLiteral("měnit žádná nastavení. Hru zahájíme tlačítkem Start."),
+             QStringLiteral("        Po zobrazení hrací plochy je na levé straně tavrelier, v "),
+             QStringLiteral("pravo sloupec obsahující všechny důležité informace o hře "),
+             QStringLiteral("a "),
+             QStringLiteral("hráčích. Hru začíná černý, při načítání uložené hry hru začíná "),
+             QStringLiteral("hráč, který byl na tahu při ukládání hry. Hráč, který je na tahu "),
+             QStringLiteral("umístí kámen své barvy na tavrelier v souladu s pravidly. "),
+             QStringLiteral("Pokud "),
+             QStringLiteral("nemá žádný možný tah, musí se vzdát tahu tlačítkem Vzdát "),
+             QStringLiteral("tah.")})},
+        {QStringLiteral("Síťová hra"),
+         radky({
+             QStringLiteral("        Při sítové hře proti sobě hrají dva hráči spojeni "),
+             QStringLiteral("počítačovou "),
+             QStringLiteral("sítí s protokolem TCP/IP. Před zahájením hry se musejí "),
+             QStringLiteral("domluvit, kdo z nich bude v síťové komunikaci vystupovat jako "),
+             QStringLiteral("server a kdo jako klient. Hráč v roli serveru má černé kameny a "),
+             QStringLiteral("zahajuje hru. Klient má kameny bílé."),
+             QStringLiteral("        Hráč s rolí serveru pouze vybere možnost server, zadá"),
+             QStringLiteral("svoje jméno a spustí hru tlačítkem Start. Program čeká na"),
+             QStringLiteral("připojení klienta, dokud se klient nepřipojí, hra nemůže začít."),
+             QStringLiteral("        Klient musí vybrat volbu Klient, zadat své jméno a adresu "),
+             QStringLiteral("serveru ve formě doménového jména (") + priklad_domeny + QStringLiteral("), "),
+             QStringLiteral("kanonického jména (") + priklad_jmena_serveru + QStringLiteral(") nebo IP adresy "),
+             QStringLiteral("(") + priklad_ip_adresy + QStringLiteral("). "),
+             QStringLiteral("Číslo portu musí nechat stejné jako hráč na serveru. Připojení k "),
+             QStringLiteral("serveru zahájí opět tlačítkem Start."),
+             QStringLiteral("        Po úspěšném připojení se zobrazí hrací plocha a při hře "),
+             QStringLiteral("postupujeme stejně jako při lokální hře dvou hráčů. Síťovou "),
+             QStringLiteral("hru "),
+             QStringLiteral("bohužel nelze uložit a ani nelze vyvolat odvetu. ")})},
+        {QStringLiteral("Ovládání programu"),
+         radky({
+             QStringLiteral("        Tlačítkem Menu lze z hrací plochy kdykoliv vyvolat nabídku, "),
+             QStringLiteral("která nabízí uložení aktuální hry, zobrazení této nápovědy a "),
+             QStringLiteral("ukončení hry."),
+             QStringLiteral("        Při ukládání vybereme jeden z deseti herních slotů, do "),
+             QStringLiteral("kterého hru uložíme. Zadáme jméno, pod jakým ji chceme "),
+             QStringLiteral("uložit "),
+             QStringLiteral("a stiskneme tlačítko Uložit. Uložením hry se přepíše hra v "),
+             QStringLiteral("tomto"),
+             QStringLiteral("slotu již uložená!"),
+             QStringLiteral("        Hru můžeme kdykoliv ukončit tlačítkem Konec. Při síťové"),
+             QStringLiteral("hře je v tomto případě spojení rozpojeno a protihráč obdrží"),
+             QStringLiteral("oznámení o ukončení hry. Po ukončení hry se objeví okno nové "),
+             QStringLiteral("hry."),
+             QStringLiteral("        Ukončení programu provedeme tlačítkem Konec z okna "),
+             QStringLiteral("nové "),
+             QStringLiteral("hry.")})},
+        {QStringLiteral("Licenční ujednání"),
+         radky({QStringLiteral("        Program Tavrela je šířen zdarma. Můžete jej používat, kopírovat a dále "
+                               "šířit, pokud jej šíříte celý, beze změn a bez nároku na úplatu."),
+                QStringLiteral("        Program je poskytován tak, jak je, bez jakékoli záruky. Autor neodpovídá "
+                               "za žádné škody, které by vznikly jeho používáním nebo tím, že jej nelze "
+                               "použít. Používáním programu s těmito podmínkami souhlasíte.")})},
+        {QStringLiteral("O programu"),
+         radky({QStringLiteral("        Tavrela 1.1 je určena pro operační systém Linux s grafickým prostředím "
+                               "a knihovnou Qt 6, například pro Debian 12."),
+                QStringLiteral("        Program potřebuje obrazovku s rozlišením alespoň 800 × 600 bodů. "
+                               "Doporučujeme barevnou hloubku 24 bitů."),
+                QStringLiteral("        Pro správný vzhled musí být nainstalováno písmo Tahoma."),
+                QStringLiteral("        Část grafiky programu pochází z volně dostupných zdrojů a patří jejím "
+                               "autorům.")})},
+        {QStringLiteral("Autor"),
+         radky({QStringLiteral("        S dotazy, připomínkami a náměty se obracejte na autora programu."),
+                QString(),
+                QStringLiteral("Tým vývojářů Kolmarix"),
+                QStringLiteral("Domovská stránka: " TAVRELA_HOME_PAGE)})},
+    }};
+    return temata;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The help screen's seven topics: the item of the topic list and the text of its box.
+
+#include <QString>
+#include <array>
+
+struct TemaNapovedy {
+    QString nazev;   // the item of the topic list, and the screen's title while it is shown
+    QString text;    // the box's text, a line break after every line
+};
+
+inline constexpr int pocet_temat = 7;
+const std::array<TemaNapovedy, pocet_temat>& temata_napovedy();
+
+// The example server addresses of the network topic: a domain name, a single-label host
+// name and an IPv4 address. The message about a wrong server address names the same three.
+extern const QString priklad_domeny;
+extern const QString priklad_jmena_serveru;
+extern const QString priklad_ip_adresy;
