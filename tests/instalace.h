@@ -35,6 +35,20 @@ inline Vystup spust(const QString& program, const QStringList& argumenty, int li
     return v;
 }
 
+// Every file an installation holds, sorted, by its path under the prefix with the given start.
+inline QStringList instalovane_soubory(const QString& id, const QString& zacatek = {})
+{
+    return {
+        zacatek + QStringLiteral("bin/tavrela"),
+        zacatek + QStringLiteral("libexec/tavrela/spoustec"),
+        zacatek + QStringLiteral("share/applications/%1.desktop").arg(id),
+        zacatek + QStringLiteral("share/icons/hicolor/256x256/apps/%1.png").arg(id),
+        zacatek + QStringLiteral("share/icons/hicolor/48x48/apps/%1.png").arg(id),
+        zacatek + QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(id),
+        zacatek + QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id),
+    };
+}
+
 // The keys of the entry's [Desktop Entry] group, values as written.
 inline QMap<QString, QString> precti_polozku(const QString& soubor)
 {

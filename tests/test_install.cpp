@@ -57,16 +57,7 @@ private Q_SLOTS:
 
     void instaluje_hru_a_co_k_ni_patri()
     {
-        const QStringList ocekavane = {
-            QStringLiteral("bin/tavrela"),
-            QStringLiteral("libexec/tavrela/spoustec"),
-            QStringLiteral("share/applications/%1.desktop").arg(id),
-            QStringLiteral("share/icons/hicolor/256x256/apps/%1.png").arg(id),
-            QStringLiteral("share/icons/hicolor/48x48/apps/%1.png").arg(id),
-            QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(id),
-            QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id),
-        };
-        QCOMPARE(soubory(prefix), ocekavane);
+        QCOMPARE(soubory(prefix), instalovane_soubory(id));
         QVERIFY(QFileInfo(v_prefixu(QStringLiteral("bin/tavrela"))).isExecutable());
         QVERIFY(QFileInfo(spoustec()).isExecutable());
     }

@@ -71,16 +71,7 @@ private Q_SLOTS:
             soubory.append(cesta);
         }
         soubory.sort();
-        const QStringList ocekavane = {
-            QStringLiteral("./usr/bin/tavrela"),
-            QStringLiteral("./usr/libexec/tavrela/spoustec"),
-            QStringLiteral("./usr/share/applications/%1.desktop").arg(id),
-            QStringLiteral("./usr/share/icons/hicolor/256x256/apps/%1.png").arg(id),
-            QStringLiteral("./usr/share/icons/hicolor/48x48/apps/%1.png").arg(id),
-            QStringLiteral("./usr/share/icons/hicolor/scalable/apps/%1.svg").arg(id),
-            QStringLiteral("./usr/share/metainfo/%1.metainfo.xml").arg(id),
-        };
-        QCOMPARE(soubory, ocekavane);
+        QCOMPARE(soubory, instalovane_soubory(id, QStringLiteral("./usr/")));
     }
 
     // The Tahoma face, and a package for every Qt library the packaged binary is linked with.
