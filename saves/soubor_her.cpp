@@ -45,5 +45,11 @@ bool uloz_hry()
     if (!soubor.open(QIODevice::WriteOnly))
         return false;
     soubor.write(reinterpret_cast<const char*>(sloty.data()), qint64(sizeof sloty));
+    // commit() does not notice a write that the disk cut short (full, or over a size
+    // limit), so the data is pushed out and checked first.
+    if (!soubor.flush()) {
+        soubor.cancelWriting();
+        return false;
+    }
     return soubor.commit();
 }
