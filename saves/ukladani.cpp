@@ -92,6 +92,9 @@ void TMain::start_ulozene(int slot)
     zobraz_pole();
     nacti_hru(slot);
     zobraz_panel();
+    // The list was replayed at its full height; once shortened for the advice box it
+    // still shows the last move.
+    ListBox1->scrollToBottom();
     Timer1->start();
     zobraz_hrace();
     zobraz_pocty();

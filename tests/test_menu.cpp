@@ -87,6 +87,7 @@ private Q_SLOTS:
         }
         for (QWidget* w : {static_cast<QWidget*>(m->ComboBox2), static_cast<QWidget*>(m->Edit6)})
             QCOMPARE(w->palette().color(QPalette::Base), QColor(166, 202, 240));
+        QCOMPARE(m->ComboBox2->palette().color(QPalette::ButtonText), QColor(Qt::black));
         const std::pair<Tlacitko*, const char*> tlacitka[] = {
             {m->SpeedButton4, "Uložit hru"}, {m->SpeedButton7, "Nápověda"},
             {m->SpeedButton6, "Konec hry"},  {m->SpeedButton5, "Zpět"}};

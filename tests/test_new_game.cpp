@@ -117,6 +117,7 @@ private Q_SLOTS:
             QCOMPARE(w->font().pixelSize(), pixelu);
         }
         QCOMPARE(m->Label8->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        QCOMPARE(m->ComboBox1->palette().color(QPalette::ButtonText), QColor(Qt::black));
         QCOMPARE(m->Label9->palette().color(QPalette::WindowText), QColor(255, 255, 0));
         for (QWidget* w : std::initializer_list<QWidget*>{m->Label1, m->Label4, m->RadioButton1, m->CheckBox1})
             QCOMPARE(w->palette().color(QPalette::WindowText), QColor(Qt::white));

@@ -527,6 +527,7 @@ private Q_SLOTS:
         QVERIFY(m->GroupBox4->isVisible());
         QCOMPARE(m->ListBox1->height(), 56);
         QCOMPARE(m->ListBox1->currentRow(), 6);
+        QVERIFY(m->ListBox1->viewport()->rect().contains(m->ListBox1->visualItemRect(m->ListBox1->item(6))));
         QVERIFY(rada_pro(BILY) != rada_pro(CERNY));
         QCOMPARE(m->Label17->text(), rada_pro(BILY));
         QVERIFY(m->Timer1->isActive());
