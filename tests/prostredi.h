@@ -84,3 +84,15 @@ struct Prostredi {
         return t;
     }
 };
+
+// The main window made active, so that the keyboard focus is real.
+inline std::unique_ptr<TMain> otevri(Prostredi& p)
+{
+    auto m = p.okno();
+    if (!QTest::qWaitForWindowActive(m.get()))
+        qFatal("the main window did not become active");
+    return m;
+}
+
+// A left click in the middle of a control.
+inline void klikni(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }

@@ -14,20 +14,10 @@ const QString otazka_konce = QStringLiteral("Opravdu si přejete ukončit hru?")
 const std::array<const char*, 8> posledni_tah = {"BW......", "........", "........", "........",
                                                  "........", "........", "........", "........"};
 
-void klikni_na(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
-
-std::unique_ptr<TMain> otevri(Prostredi& p)
-{
-    auto m = p.okno();
-    if (!QTest::qWaitForWindowActive(m.get()))
-        qFatal("the main window did not become active");
-    return m;
-}
-
 // A two-player game started from the new-game screen.
 void hra_dvou(TMain& m)
 {
-    klikni_na(m.RadioButton4);
+    klikni(m.RadioButton4);
     m.Edit1->setText(QStringLiteral("Alena"));
     m.Edit2->setText(QStringLiteral("Jakub"));
     QTest::mouseClick(m.SpeedButton1, Qt::LeftButton);
@@ -112,7 +102,7 @@ private Q_SLOTS:
     {
         Prostredi p;
         auto m = otevri(p);
-        klikni_na(m->RadioButton7);
+        klikni(m->RadioButton7);
         QTest::keyClick(m->ComboBox1, Qt::Key_Down);
         QTest::keyClick(m->ComboBox1, Qt::Key_Down);
         QTest::keyClick(m->ComboBox1, Qt::Key_Down);

@@ -47,21 +47,10 @@ QString nazev(const TMain& m, const QWidget* w)
     return QString::fromLatin1(w->metaObject()->className());
 }
 
-void klikni(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
-
 void klikej(const TMain& m, const QStringList& ovladace)
 {
     for (const QString& jmeno : ovladace)
         klikni(ovladac(m, jmeno));
-}
-
-// The window active, so that the keyboard focus is real.
-std::unique_ptr<TMain> otevri(Prostredi& p)
-{
-    auto m = p.okno();
-    if (!QTest::qWaitForWindowActive(m.get()))
-        qFatal("the main window did not become active");
-    return m;
 }
 
 QColor pozadi(const QWidget* w) { return w->palette().color(QPalette::Base); }

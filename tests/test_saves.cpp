@@ -168,8 +168,6 @@ QString rada_pro(Bunka p)
     return text_rady(n, ctverec);
 }
 
-void klikni_na(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
-
 // Saves the running game from the menu, as the user does.
 void uloz_z_menu(TMain& m, int index, const QString& nazev)
 {
@@ -182,7 +180,7 @@ void uloz_z_menu(TMain& m, int index, const QString& nazev)
 // Picks the slot on the new-game screen with the keyboard, as the user does.
 void vyber_slot(TMain& m, int index)
 {
-    klikni_na(m.RadioButton7);
+    klikni(m.RadioButton7);
     m.ComboBox1->setFocus();
     QTest::keyClick(m.ComboBox1, Qt::Key_Home);
     for (int i = 0; i < index; ++i)
@@ -392,8 +390,7 @@ private Q_SLOTS:
         QFETCH(bool, skoncila);
         QFETCH(QString, zprava);
         Prostredi p;
-        auto m = p.okno();
-        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        auto m = otevri(p);
         m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
         typ_hry = typ;
         konec = skoncila;
@@ -435,8 +432,7 @@ private Q_SLOTS:
             QVERIFY(QDir().mkdir(soubor_her));
         else
             zapis_soubor(cizi_soubor());
-        auto m = p.okno();
-        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        auto m = otevri(p);
         m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
         const QByteArray pred = obsah_souboru();
         const QString adresar = QDir::currentPath();
@@ -630,8 +626,8 @@ private Q_SLOTS:
         p.zpravy.clear();
 
         vyber_slot(*m, 2);
-        klikni_na(m->RadioButton3);
-        klikni_na(m->RadioButton7);
+        klikni(m->RadioButton3);
+        klikni(m->RadioButton7);
         QCOMPARE(m->Label9->text(), QStringLiteral("???"));   // a mode it does not know
         QVERIFY(m->Edit1->text().startsWith(QStringLiteral("Hráč 1")));   // read only as far as the field goes
         QCOMPARE(m->Edit1->text().size(), 16);
