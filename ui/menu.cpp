@@ -13,7 +13,8 @@ void TMain::vytvor_menu()
 {
     menu = new Panel(deska, barvy::namornicka, Bevel::vystouply, Bevel::vystouply, 1);
     menu->hide();
-    Label24 = popisek(menu, QStringLiteral("Tavrela 1.1"), {8, 16, 193, 49}, tahoma(37), Qt::white, Qt::AlignHCenter | Qt::AlignTop);
+    Label24 = popisek(menu, QStringLiteral("Tavrela 1.1"), {8, 16, 193, 49}, tahoma(37), Qt::white,
+                      Qt::AlignHCenter | Qt::AlignTop);
 
     GroupBox3 = new QGroupBox(QStringLiteral(" Uložení aktuální hry "), menu);
     GroupBox3->setGeometry(16, 72, 177, 169);
@@ -35,7 +36,8 @@ void TMain::vytvor_menu()
         {&SpeedButton6, menu, "Konec hry", "konec", {16, 312, 177, 41}, &TMain::SpeedButton6Click},
         {&SpeedButton5, menu, "Zpět", "zpet", {16, 504, 177, 41}, &TMain::SpeedButton5Click}};
     for (auto [tlacitko, rodic, text, ikona, misto, handler] : tlacitka) {
-        *tlacitko = new Tlacitko(rodic, QString::fromUtf8(text), artwork::obrazek(QString::fromLatin1(ikona), {32, 32}), misto);
+        *tlacitko = new Tlacitko(rodic, QString::fromUtf8(text),
+                                 artwork::obrazek(QString::fromLatin1(ikona), {32, 32}), misto);
         connect(*tlacitko, &QAbstractButton::clicked, this, obsluha([this, h = handler] { (this->*h)(); }));
     }
 
