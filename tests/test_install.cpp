@@ -158,9 +158,7 @@ private Q_SLOTS:
         const QString program = QFileInfo(v_prefixu(QStringLiteral("bin/tavrela"))).canonicalFilePath();
         QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(proc + QStringLiteral("exe")).symLinkTarget(), program, 30000);
         QCOMPARE(QFileInfo(proc + QStringLiteral("cwd")).symLinkTarget(), QDir(ocekavany).canonicalPath());
-#ifdef TAVRELA_ZALOZI_ULOZENE_HRY
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ocekavany + QStringLiteral("/tavrela.sav")), 30000);
-#endif
         QCOMPARE(hra.state(), QProcess::Running);
 
         // The directory it made is the user's alone.
@@ -173,11 +171,7 @@ private Q_SLOTS:
             if (QFileInfo(soubor).fileName() == QLatin1String("tavrela.sav"))
                 ulozene.append(soubor);
         }
-#ifdef TAVRELA_ZALOZI_ULOZENE_HRY
         QCOMPARE(ulozene, QStringList{adresar + QStringLiteral("/tavrela.sav")});
-#else
-        QCOMPARE(ulozene, QStringList());
-#endif
     }
 
     void spoustec_preda_argumenty()

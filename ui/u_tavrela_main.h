@@ -2,7 +2,7 @@
 // The main window: one borderless window covering the screen, whose screens are panels
 // shown and hidden by name. It owns every control, timer and image of the program.
 // Its operations are filed by subsystem: the turn cycle in flow/, the computer in ai/,
-// the screens and the drawing in ui/.
+// the saved games in saves/, the screens and the drawing in ui/.
 
 #include "platform/platforma.h"
 #include "rules/pravidla.h"
@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,6 +67,12 @@ public:
 
     // --- board screen: the game menu ----------------------------------------------------------
     Panel* menu;
+    QLabel *Label24, *Label16;
+    QGroupBox* GroupBox3;            // saving the running game
+    QComboBox* ComboBox2;
+    QLineEdit* Edit6;
+    Tlacitko *SpeedButton4, *SpeedButton7, *SpeedButton6, *SpeedButton5;
+    Obrazek* Image11;
 
     // --- help screen, result box, network waiting screens --------------------------------------
     Panel* help;
@@ -107,6 +114,16 @@ public:
     void porad(Bunka hrac_tahu);
     void Timer3Timer();
 
+    // --- saved games (saves/) -------------------------------------------------------------------
+    void nacti_hry();
+    void zobraz_hry(QComboBox* seznam);
+    void uloz_hru(int slot, const QString& nazev);
+    void nacti_hru(int slot);
+    void start_ulozene(int slot);
+    void SpeedButton4Click();
+    void ComboBox1Change();
+    void ComboBox2Change();
+
     // --- board view (ui/) -----------------------------------------------------------------------
     void zobraz_pole();
     void popisky();
@@ -135,6 +152,18 @@ public:
     // Enter starts, Escape ends the program; true when the key was taken.
     bool Edit1KeyDown(int klavesa);
 
+    // --- game menu (ui/) --------------------------------------------------------------------------
+    void SpeedButton10Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+
+    // --- help screen (ui/) ------------------------------------------------------------------------
+    void zobraz_help();
+
+    // --- network (net/) -----------------------------------------------------------------------------
+    void odpoj();
+
     // Centres a panel on the screen.
     void vycentruj(QWidget* panel) const;
 
@@ -147,6 +176,7 @@ private:
     void vytvor_desku();
     void vytvor_panel_hracu();
     void vytvor_vysledky();
+    void vytvor_menu();
     void propoj_novou_hru();
     // Runs an event handler through the general error handler.
     template <typename F> static auto obsluha(F f)
