@@ -165,6 +165,15 @@ QPixmap obrazek(const QString& jmeno, QSize velikost)
     return QPixmap::fromImage(obraz);
 }
 
+QIcon ikona()
+{
+    QIcon vysledek;
+    for (int strana : {16, 24, 32, 48, 64, 128, 256}) {
+        vysledek.addPixmap(obrazek(QStringLiteral("tavrela"), QSize(strana, strana)));
+    }
+    return vysledek;
+}
+
 QUrl zvuk_tahu()
 {
     return QUrl(QStringLiteral("qrc:/assets/tah.wav"));

@@ -3,6 +3,7 @@
 // and the sound of a move. Everything here is our own, drawn by code or kept as SVG
 // in the resources.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -18,6 +19,9 @@ QPixmap kamen(int index);
 // A named picture rendered at the given size (icons are square; pictures keep their
 // aspect inside the size). An unknown name or an empty size gives a null pixmap.
 QPixmap obrazek(const QString& jmeno, QSize velikost);
+
+// The program's icon, drawn from tavrela.svg: the window icon and, installed, the desktop's.
+QIcon ikona();
 
 // The short sound played for a move: a WAV file in the resources.
 QUrl zvuk_tahu();

@@ -43,9 +43,13 @@ void TMain::SpeedButton14Click()
 
 void TMain::SpeedButton15Click()
 {
-    // Closing a network connection and refilling the saved-games list come with those parts.
+    // Closing a network connection comes with the network game. Leaving stops the game:
+    // no clock counting unseen, no computer move on a hidden board.
+    Timer1->stop();
+    Timer3->stop();
     vysledky->hide();
     uvolni_desku();
     deska->hide();
     nova->show();
+    zobraz_hry(ComboBox1);
 }

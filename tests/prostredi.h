@@ -1,12 +1,15 @@
 #pragma once
 // What the window tests share: a chosen screen size, message boxes recorded instead of
-// shown, and the main window built on the offscreen platform.
+// shown, a fresh working directory for the save file, and the main window built on the
+// offscreen platform.
 
 #include "platform/platforma.h"
 #include "ui/u_tavrela_main.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -40,14 +43,20 @@ struct Zprava {
 struct Prostredi {
     QList<Zprava> zpravy;
     QStringList zvuky;
+    bool odpoved = true;   // the answer to a Yes/No question
+    // "tavrela.sav" is read and written here, never in the tests' own directory.
+    QTemporaryDir pracovni;
+    QString puvodni = QDir::currentPath();
 
     explicit Prostredi(QSize obrazovka = {1024, 768})
     {
+        if (!pracovni.isValid() || !QDir::setCurrent(pracovni.path()))
+            qFatal("no temporary working directory");
         platforma::priprav_pisma();
         platforma::nastav_obrazovku(obrazovka);
         platforma::nastav_zachytavac([this](const QString& text, platforma::Ikona ikona) {
             zpravy.append({text, ikona});
-            return true;
+            return ikona != platforma::Ikona::otazka || odpoved;
         });
         platforma::nastav_posluchace_zvuku([this](const QString& jmeno) { zvuky.append(jmeno); });
     }
@@ -57,6 +66,7 @@ struct Prostredi {
         platforma::nastav_posluchace_zvuku({});
         platforma::nastav_nahodu({});
         platforma::nastav_obrazovku({});
+        QDir::setCurrent(puvodni);
     }
     // The main window as the user meets it after the splash: visible and enabled.
     std::unique_ptr<TMain> okno()
@@ -74,3 +84,15 @@ struct Prostredi {
         return t;
     }
 };
+
+// The main window made active, so that the keyboard focus is real.
+inline std::unique_ptr<TMain> otevri(Prostredi& p)
+{
+    auto m = p.okno();
+    if (!QTest::qWaitForWindowActive(m.get()))
+        qFatal("the main window did not become active");
+    return m;
+}
+
+// A left click in the middle of a control.
+inline void klikni(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }

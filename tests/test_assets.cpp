@@ -179,6 +179,8 @@ private Q_SLOTS:
         QTest::newRow("splash") << QStringLiteral("splash") << QSize(409, 305);
         QTest::newRow("dekorace") << QStringLiteral("dekorace") << QSize(233, 200);
         QTest::newRow("ikona zvětšená") << QStringLiteral("konec") << QSize(128, 128);
+        QTest::newRow("ikona programu malá") << QStringLiteral("tavrela") << QSize(16, 16);
+        QTest::newRow("ikona programu velká") << QStringLiteral("tavrela") << QSize(256, 256);
     }
 
     void obrazek_se_vykresli()

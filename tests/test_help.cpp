@@ -36,8 +36,6 @@ void vyber_tema(TMain& m, int index)
     QTest::mouseClick(m.TreeView1->viewport(), Qt::LeftButton, {}, m.TreeView1->visualItemRect(polozka).center());
 }
 
-void klikni_na(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
-
 QStringList radky_tematu(int index)
 {
     QStringList r = temata_napovedy()[index].text.split(u'\n');
@@ -63,11 +61,10 @@ private Q_SLOTS:
         QFETCH(QSize, obrazovka);
         QFETCH(QPoint, misto);
         Prostredi p(obrazovka);
-        auto m = p.okno();
-        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        auto m = otevri(p);
         m->Edit1->setFocus();
         QTest::keyClicks(m->Edit1, QStringLiteral("Alena"));
-        klikni_na(m->SpeedButton3);
+        klikni(m->SpeedButton3);
 
         QVERIFY(m->help->isVisible());
         QCOMPARE(m->help->geometry(), QRect(misto, QSize(601, 337)));
@@ -81,8 +78,8 @@ private Q_SLOTS:
 
         // Nothing beneath takes input: clicks are lost, and keys go to the topic list, where
         // Enter starts no game and Escape does not end the program.
-        klikni_na(m->RadioButton4);
-        klikni_na(m->SpeedButton1);
+        klikni(m->RadioButton4);
+        klikni(m->SpeedButton1);
         for (auto klavesa : {Qt::Key_X, Qt::Key_Return, Qt::Key_Escape})
             QTest::keyClick(QApplication::focusWidget(), klavesa);
         QVERIFY(m->RadioButton3->isChecked());
@@ -93,7 +90,7 @@ private Q_SLOTS:
         vyber_tema(*m, 6);   // browsing the topics leaves the screen beneath disabled
         QVERIFY(!m->nova->isEnabled());
 
-        klikni_na(m->SpeedButton8);
+        klikni(m->SpeedButton8);
         QVERIFY(m->help->isHidden());
         for (QWidget* pod : {static_cast<QWidget*>(m->nova), static_cast<QWidget*>(m->deska),
                              static_cast<QWidget*>(m->menu)})
@@ -101,6 +98,38 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), m->Edit1);   // typing goes on where it stopped
         QTest::keyClicks(m->Edit1, QStringLiteral("!"));
         QCOMPARE(m->Edit1->text(), QStringLiteral("Alena!"));
+        QVERIFY(p.zpravy.isEmpty());
+    }
+
+    void opened_from_the_game_menu()
+    {
+        Prostredi p({800, 600});
+        auto m = otevri(p);
+        m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
+        klikni(m->SpeedButton10);
+        QVERIFY(m->menu->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->Edit6);
+        klikni(m->SpeedButton7);
+
+        QVERIFY(m->help->isVisible());
+        QCOMPARE(m->help->pos(), QPoint(99, 131));
+        QVERIFY(m->menu->isVisible());
+        QVERIFY(!m->menu->isEnabled() && !m->deska->isEnabled() && !m->nova->isEnabled());
+        klikni(m->SpeedButton5);   // "Zpět" under the help does nothing
+        klikni(m->SpeedButton6);   // nor does "Konec hry"
+        QVERIFY(m->menu->isVisible());
+        QVERIFY(m->deska->isVisible());
+
+        klikni(m->SpeedButton8);
+        QVERIFY(m->help->isHidden());
+        QVERIFY(m->menu->isVisible() && m->menu->isEnabled() && m->deska->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), m->Edit6);
+        m->Edit6->clear();
+        QTest::keyClicks(m->Edit6, QStringLiteral("Rozehrana"));
+        QCOMPARE(m->Edit6->text(), QStringLiteral("Rozehrana"));
+        klikni(m->SpeedButton5);
+        QVERIFY(m->menu->isHidden());
+        QVERIFY(m->Panel3->isVisible());
         QVERIFY(p.zpravy.isEmpty());
     }
 
@@ -171,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(!boxy(*m)[index]->toPlainText().trimmed().isEmpty());
 
         // The topic stays selected from one opening to the next.
-        klikni_na(m->SpeedButton8);
+        klikni(m->SpeedButton8);
         m->zobraz_help();
         QCOMPARE(m->Label25->text(), nazev);
         QCOMPARE(zobrazeny_box(*m), index + 1);
@@ -247,7 +276,7 @@ private Q_SLOTS:
                      && splash.Timer1->interval() == 3000 && m->help->isVisible();
             splash.Timer1Timer();
         });
-        klikni_na(m->SpeedButton16);
+        klikni(m->SpeedButton16);
         QVERIFY(videno);
         QVERIFY(!splash.isVisible());
         QVERIFY(!splash.Timer1->isActive());
@@ -284,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(m->ListBox1->count(), 2);
         QVERIFY(p.zpravy.isEmpty());
 
-        klikni_na(m->SpeedButton8);
+        klikni(m->SpeedButton8);
         QVERIFY(m->deska->isEnabled());
     }
 
@@ -312,9 +341,9 @@ private Q_SLOTS:
         QVERIFY(m->vysledky->isVisible());
         QVERIFY(m->help->isVisible());
 
-        klikni_na(vysledky_prvni ? static_cast<QWidget*>(m->SpeedButton13) : m->SpeedButton8);
+        klikni(vysledky_prvni ? static_cast<QWidget*>(m->SpeedButton13) : m->SpeedButton8);
         QVERIFY(!m->deska->isEnabled());
-        klikni_na(vysledky_prvni ? static_cast<QWidget*>(m->SpeedButton8) : m->SpeedButton13);
+        klikni(vysledky_prvni ? static_cast<QWidget*>(m->SpeedButton8) : m->SpeedButton13);
         QVERIFY(m->deska->isEnabled());
         QVERIFY(m->help->isHidden());
         QVERIFY(m->vysledky->isHidden());

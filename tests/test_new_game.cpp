@@ -49,21 +49,10 @@ QString nazev(const TMain& m, const QWidget* w)
     return QString::fromLatin1(w->metaObject()->className());
 }
 
-void klikni(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
-
 void klikej(const TMain& m, const QStringList& ovladace)
 {
     for (const QString& jmeno : ovladace)
         klikni(ovladac(m, jmeno));
-}
-
-// The window active, so that the keyboard focus is real.
-std::unique_ptr<TMain> otevri(Prostredi& p)
-{
-    auto m = p.okno();
-    if (!QTest::qWaitForWindowActive(m.get()))
-        qFatal("the main window did not become active");
-    return m;
 }
 
 QColor pozadi(const QWidget* w) { return w->palette().color(QPalette::Base); }
@@ -119,6 +108,7 @@ private Q_SLOTS:
             QCOMPARE(w->font().pixelSize(), pixelu);
         }
         QCOMPARE(m->Label8->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        QCOMPARE(m->ComboBox1->palette().color(QPalette::ButtonText), QColor(Qt::black));
         QCOMPARE(m->Label9->palette().color(QPalette::WindowText), QColor(255, 255, 0));
         for (QWidget* w : std::initializer_list<QWidget*>{m->Label1, m->Label4, m->RadioButton1, m->CheckBox1})
             QCOMPARE(w->palette().color(QPalette::WindowText), QColor(Qt::white));
@@ -266,9 +256,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bily");
 
         const QString clovek = QStringLiteral("ČLOVĚK"), pocitac = QStringLiteral("POČÍTAČ"),
-                      nevime = QStringLiteral("???"), klient = QStringLiteral("PŘIPOJENÝ KLIENT"),
+                      klient = QStringLiteral("PŘIPOJENÝ KLIENT"),
                       server = QStringLiteral("VZDÁLENÝ SERVER"), alena = QStringLiteral("Alena"),
                       bohous = QStringLiteral("Bohouš"), L = QStringLiteral("RadioButton1"),
+                      hrac1 = QStringLiteral("Hráč 1"), hrac2 = QStringLiteral("Hráč 2"),
                       S = QStringLiteral("RadioButton2");
         // clang-format off
         QTest::newRow("two players, black named: white's turn to type")
@@ -280,12 +271,12 @@ private Q_SLOTS:
         QTest::newRow("two players, black only blanks: still white's turn")
             << QStringList() << "  " << "RadioButton4" << true
             << clovek << clovek << "11000" << false << false << "Edit2" << L << "  " << bohous;
-        QTest::newRow("saved game empties both names")
+        QTest::newRow("saved game shows the players of the selected slot")
             << QStringList() << alena << "RadioButton7" << true
-            << clovek << nevime << "00000" << false << true << "RadioButton7" << L << QString() << QString();
+            << clovek << clovek << "00000" << false << true << "RadioButton7" << L << hrac1 << hrac2;
         QTest::newRow("saved game by the program leaves the focus")
             << QStringList() << alena << "RadioButton7" << false
-            << clovek << nevime << "00000" << false << true << "RadioButton5" << L << QString() << QString();
+            << clovek << clovek << "00000" << false << true << "RadioButton5" << L << hrac1 << hrac2;
         QTest::newRow("against the computer after a saved game keeps black")
             << seznam("RadioButton7") << alena << "RadioButton3" << true
             << clovek << pocitac << "10000" << true << false << "Edit1" << L << alena << QString();
@@ -318,7 +309,7 @@ private Q_SLOTS:
             << clovek << pocitac << "10000" << true << false << "Edit1" << L << alena << QString();
         QTest::newRow("computer icon from the client back to a saved game")
             << seznam("RadioButton7 RadioButton6") << alena << "Image4" << true
-            << clovek << nevime << "00000" << false << true << "RadioButton5" << L << QString() << QString();
+            << clovek << clovek << "00000" << false << true << "RadioButton5" << L << hrac1 << hrac2;
         QTest::newRow("the selected server clicked while local does nothing")
             << QStringList() << alena << "RadioButton5" << true
             << clovek << pocitac << "10000" << true << false << "RadioButton5" << L << alena << bohous;
@@ -442,7 +433,7 @@ private Q_SLOTS:
         QTest::newRow("client: no name before the port") << klient << nic << " " << t << x << jmeno_chybi << "Edit2" << false;
         QTest::newRow("client: bad port") << klient << nic << "Bohouš" << t << "8o" << spatny_port << "Edit5" << false;
         QTest::newRow("client: its own port only") << klient << nic << "Bohouš" << x << t << nic << nic << false;
-        QTest::newRow("saved game: no checks") << seznam("RadioButton7") << nic << nic << x << x << nic << nic << false;
+        QTest::newRow("saved game: no checks") << seznam("RadioButton7") << nic << nic << x << x << nic << nic << true;
         // clang-format on
     }
     void start_checks()

@@ -192,21 +192,24 @@ private Q_SLOTS:
         QTest::newRow("result box over the board") << "vysledky";
         QTest::newRow("help over the new-game screen") << "help";
         QTest::newRow("help over the board") << "help na desce";
+        QTest::newRow("help over the game menu") << "help nad menu";
     }
     void screen_beneath_keeps_its_look()
     {
         QFETCH(QString, kdy);
         Prostredi p({800, 600});
-        auto main = p.okno();
+        auto main = otevri(p);
         QWidget* obrazovka = main->nova;
         if (kdy != QStringLiteral("start") && kdy != QStringLiteral("help")) {
             main->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
-            for (int i = 0; i < 6; ++i)   // enough lines for the move list's scroll bar
+            for (int i = 0; i < 12; ++i)   // enough lines for the move list's scroll bar
                 main->zapis_tah(0, 0, Bunka(i % 2));
             obrazovka = main->deska;
+            if (kdy == QStringLiteral("help nad menu"))
+                main->SpeedButton10Click();
         }
-        if (QApplication::focusWidget())
-            QApplication::focusWidget()->clearFocus();   // no blinking caret in the pictures
+        if (QWidget* fokus = main->focusWidget())
+            fokus->clearFocus();   // no caret or selection in the pictures
         const QImage pred = obrazovka->grab().toImage();
 
         if (kdy == QStringLiteral("start"))

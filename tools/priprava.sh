@@ -3,7 +3,8 @@
 # Sourced by run.sh and test.sh.
 set -euo pipefail
 
-balicky=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-multimedia-dev fonts-wine)
+balicky=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-multimedia-dev fonts-wine
+         desktop-file-utils appstream dpkg-dev file)
 chybi=()
 for b in "${balicky[@]}"; do
     dpkg-query -W -f='${Status}' "$b" 2>/dev/null | grep -q "install ok installed" || chybi+=("$b")

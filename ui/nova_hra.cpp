@@ -21,12 +21,6 @@ QRadioButton* prepinac(QWidget* rodic, const QString& text, QRect misto)
     nastav_barvu_textu(tlacitko, Qt::white);
     return tlacitko;
 }
-
-void zamer(QLineEdit* pole)
-{
-    pole->setFocus();
-    pole->selectAll();
-}
 } // namespace
 
 void TMain::vytvor_novou_hru()
@@ -80,6 +74,7 @@ void TMain::vytvor_novou_hru()
     ComboBox1 = new QComboBox(GroupBox1);
     ComboBox1->setGeometry(40, 115, 105, 21);
     ComboBox1->setFont(tahoma(11));
+    nastav_barvu_textu(ComboBox1, Qt::black);   // not the panel's white
     povol(ComboBox1, false);
 
     GroupBox2 = new Ramecek(nova);
@@ -136,6 +131,8 @@ void TMain::propoj_novou_hru()
     connect(SpeedButton1, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton2Click(); }));
     connect(SpeedButton3, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton3Click(); }));
+    // A choice made by the user, not the refilling of the list.
+    connect(ComboBox1, &QComboBox::activated, this, obsluha([this] { ComboBox1Change(); }));
     Image4->klik = obsluha([this] { Image4Click(); });
     Image5->klik = obsluha([this] { Image5Click(); });
     // "Síťová hra" alone keeps Enter and Escape to itself.
@@ -208,6 +205,7 @@ void TMain::RadioButton7Click()
     CheckBox1->setEnabled(false);
     povol(ComboBox1, true);
     RadioButton1->setChecked(true);
+    ComboBox1Change();
 }
 
 void TMain::RadioButton5Click()
@@ -264,8 +262,9 @@ void TMain::SpeedButton1Click()
             if (cerny == bily)
                 return odmitni(QStringLiteral("Jména hráčů se nemohou shodovat!"), Edit2);
             start(cerny, bily);
+        } else {
+            start_ulozene(ComboBox1->currentIndex() + 1);
         }
-        // A saved game is resumed by the save store, which is not part of the program yet.
         return;
     }
     if (RadioButton5->isChecked()) {

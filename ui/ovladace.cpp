@@ -241,6 +241,12 @@ QLineEdit* textove_pole(QWidget* rodic, const QString& text, QRect misto, int pi
     return pole;
 }
 
+void zamer(QLineEdit* pole)
+{
+    pole->setFocus();
+    pole->selectAll();
+}
+
 void povol(QWidget* pole, bool povoleno)
 {
     pole->setEnabled(povoleno);

@@ -48,8 +48,7 @@ TMain::TMain() : QWidget(nullptr)
 
     vytvor_desku();
     vytvor_panel_hracu();
-    menu = new Panel(deska, barvy::namornicka, Bevel::vystouply, Bevel::vystouply, 1);
-    menu->hide();
+    vytvor_menu();
     vytvor_novou_hru();
     vytvor_vysledky();
     vytvor_help();
@@ -76,6 +75,7 @@ void TMain::FormCreate()
         odmitnuto_ = true;
         return;
     }
+    nacti_hry();
     deska->setGeometry(0, 0, obrazovka.width(), obrazovka.height());
     vycentruj(nova);
     nakresli_kamen_do(Image2, 0);

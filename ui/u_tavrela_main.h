@@ -2,7 +2,7 @@
 // The main window: one borderless window covering the screen, whose screens are panels
 // shown and hidden by name. It owns every control, timer and image of the program.
 // Its operations are filed by subsystem: the turn cycle in flow/, the computer in ai/,
-// the screens and the drawing in ui/.
+// the saved games in saves/, the screens and the drawing in ui/.
 
 #include "platform/platforma.h"
 #include "rules/pravidla.h"
@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -69,6 +70,12 @@ public:
 
     // --- board screen: the game menu ----------------------------------------------------------
     Panel* menu;
+    QLabel *Label24, *Label16;
+    QGroupBox* GroupBox3;            // saving the running game
+    QComboBox* ComboBox2;
+    QLineEdit* Edit6;
+    Tlacitko *SpeedButton4, *SpeedButton7, *SpeedButton6, *SpeedButton5;
+    Obrazek* Image11;
 
     // --- help screen ------------------------------------------------------------------------------
     Panel* help;
@@ -116,11 +123,15 @@ public:
     void porad(Bunka hrac_tahu);
     void Timer3Timer();
 
-    // --- help screen (ui/) ------------------------------------------------------------------------
-    void zobraz_help();
-    void SpeedButton8Click();
-    void SpeedButton16Click();
-    void TreeView1Change(QTreeWidgetItem* polozka);
+    // --- saved games (saves/) -------------------------------------------------------------------
+    void nacti_hry();
+    void zobraz_hry(QComboBox* seznam);
+    void uloz_hru(int slot, const QString& nazev);
+    void nacti_hru(int slot);
+    void start_ulozene(int slot);
+    void SpeedButton4Click();
+    void ComboBox1Change();
+    void ComboBox2Change();
 
     // --- board view (ui/) -----------------------------------------------------------------------
     void zobraz_pole();
@@ -150,6 +161,21 @@ public:
     // Enter starts, Escape ends the program; true when the key was taken.
     bool Edit1KeyDown(int klavesa);
 
+    // --- game menu (ui/) --------------------------------------------------------------------------
+    void SpeedButton10Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+
+    // --- help screen (ui/) ------------------------------------------------------------------------
+    void zobraz_help();
+    void SpeedButton8Click();
+    void SpeedButton16Click();
+    void TreeView1Change(QTreeWidgetItem* polozka);
+
+    // --- network (net/) -----------------------------------------------------------------------------
+    void odpoj();
+
     // Centres a panel on the screen.
     void vycentruj(QWidget* panel) const;
 
@@ -162,6 +188,7 @@ private:
     void vytvor_desku();
     void vytvor_panel_hracu();
     void vytvor_vysledky();
+    void vytvor_menu();
     void vytvor_help();
     // The board screen takes input again once neither the help nor the result box covers it.
     void uvolni_desku();

@@ -37,8 +37,9 @@ void kresli_tlacitko(QPainter& p, QRect r, bool stisknute)
 }
 
 // Calls `kresli` with the option as an enabled control would have it when the control is
-// disabled only because the screen beneath an overlay is. Options of kinds not listed here
-// are passed on as they are.
+// disabled only because its screen is. The kinds listed are those whose drawing follows the
+// enabled state: buttons (check boxes, radio buttons), drop-down lists and scroll bars; the
+// other controls of the screens draw from palettes that are the same in every state.
 template <typename Kresli>
 void jako_povoleny(const QStyleOption* o, const QWidget* w, Kresli kresli)
 {
@@ -51,9 +52,6 @@ void jako_povoleny(const QStyleOption* o, const QWidget* w, Kresli kresli)
     };
     switch (o->type) {
     case QStyleOption::SO_Button: return povoleny(*qstyleoption_cast<const QStyleOptionButton*>(o));
-    case QStyleOption::SO_FocusRect: return povoleny(*qstyleoption_cast<const QStyleOptionFocusRect*>(o));
-    case QStyleOption::SO_Frame: return povoleny(*qstyleoption_cast<const QStyleOptionFrame*>(o));
-    case QStyleOption::SO_ViewItem: return povoleny(*qstyleoption_cast<const QStyleOptionViewItem*>(o));
     case QStyleOption::SO_ComboBox: return povoleny(*qstyleoption_cast<const QStyleOptionComboBox*>(o));
     case QStyleOption::SO_Slider: return povoleny(*qstyleoption_cast<const QStyleOptionSlider*>(o));
     default: return kresli(o);
@@ -154,7 +152,7 @@ private:
             return QProxyStyle::drawControl(e, &vypnute, p, w);
         }
         if (e == CE_ComboBoxLabel)
-            p->setPen(o->palette.color(o->state & State_HasFocus ? QPalette::HighlightedText : QPalette::Text));
+            p->setPen(o->palette.color(o->state & State_HasFocus ? QPalette::HighlightedText : QPalette::ButtonText));
         QProxyStyle::drawControl(e, o, p, w);
     }
 

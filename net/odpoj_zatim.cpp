@@ -1,0 +1,3 @@
+#include "ui/u_tavrela_main.h"
+
+void TMain::odpoj() {}

@@ -1,0 +1,126 @@
+// The program on a desktop: its command line, read before any window exists, and the icon
+// and desktop entry its windows carry.
+
+#include "assets/artwork.h"
+#include "desktop/spusteni.h"
+#include "tests/instalace.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtTest>
+
+namespace {
+
+const QString zacatek_navodu = QStringLiteral("Použití: tavrela");
+
+QImage argb(const QPixmap& pixmapa)
+{
+    return pixmapa.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void prikazova_radka_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<bool>("spustit");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<bool>("chyba");
+        QTest::addColumn<QString>("zacatek");
+
+        const QString verze = QStringLiteral("Tavrela 1.1\n");
+        const auto neznamy = [](const QString& argument) {
+            return QStringLiteral("tavrela: neznámý argument „%1“\n").arg(argument);
+        };
+        QTest::newRow("bez argumentů") << QStringList{} << true << 0 << false << QString();
+        QTest::newRow("--help") << QStringList{"--help"} << false << 0 << false << zacatek_navodu;
+        QTest::newRow("-h") << QStringList{"-h"} << false << 0 << false << zacatek_navodu;
+        QTest::newRow("--version") << QStringList{"--version"} << false << 0 << false << verze;
+        QTest::newRow("-v") << QStringList{"-v"} << false << 0 << false << verze;
+        QTest::newRow("návod přednost před verzí")
+            << QStringList{"--version", "--help"} << false << 0 << false << zacatek_navodu;
+        QTest::newRow("neznámá volba") << QStringList{"--foo"} << false << 2 << true << neznamy("--foo");
+        QTest::newRow("volba s hodnotou")
+            << QStringList{"--help=1"} << false << 2 << true << neznamy("--help=1");
+        QTest::newRow("soubor") << QStringList{"tavrela.sav"} << false << 2 << true << neznamy("tavrela.sav");
+        QTest::newRow("jen oddělovač") << QStringList{"--"} << false << 2 << true << neznamy("--");
+        QTest::newRow("prázdný argument") << QStringList{""} << false << 2 << true << neznamy("");
+        QTest::newRow("platná a neznámá")
+            << QStringList{"--version", "-x"} << false << 2 << true << neznamy("-x");
+        // Qt's own options are not taken either: the command line is read before Qt sees it.
+        QTest::newRow("volba Qt")
+            << QStringList{"-platform", "offscreen"} << false << 2 << true << neznamy("-platform");
+    }
+
+    void prikazova_radka()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(bool, spustit);
+        QFETCH(int, kod);
+        QFETCH(bool, chyba);
+        QFETCH(QString, zacatek);
+
+        argumenty.prepend(QStringLiteral("/usr/bin/tavrela"));
+        const spusteni::Prikaz prikaz = spusteni::rozeber_prikazovou_radku(argumenty);
+        QCOMPARE(prikaz.spustit, spustit);
+        if (spustit)
+            return;
+        QCOMPARE(prikaz.kod, kod);
+        QCOMPARE(prikaz.chyba, chyba);
+        QVERIFY2(prikaz.text.startsWith(zacatek), qPrintable(prikaz.text));
+        if (kod == 2)
+            QVERIFY(prikaz.text.contains(QStringLiteral("\n\n") + zacatek_navodu));
+    }
+
+    // The built program, with a platform that does not exist: creating the application object
+    // would abort it, so a clean end proves nothing but the command line ran.
+    void jako_proces_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("vystup");
+        QTest::addColumn<QString>("chyby");
+
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringLiteral("Tavrela 1.1\n") << QString();
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << zacatek_navodu << QString();
+        QTest::newRow("neznámý argument")
+            << QStringList{"--nesmysl"} << 2 << QString()
+            << QStringLiteral("tavrela: neznámý argument „--nesmysl“\n\n") + zacatek_navodu;
+    }
+
+    void jako_proces()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(int, kod);
+        QFETCH(QString, vystup);
+        QFETCH(QString, chyby);
+
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("zadna-takova"));
+        const Vystup v = spust(QStringLiteral(TAVRELA_PROGRAM), argumenty, 30000, prostredi);
+        QCOMPARE(v.kod, kod);
+        QVERIFY2(vystup.isEmpty() ? v.vystup.isEmpty() : v.vystup.startsWith(vystup), qPrintable(v.vystup));
+        QVERIFY2(chyby.isEmpty() ? v.chyby.isEmpty() : v.chyby.startsWith(chyby), qPrintable(v.chyby));
+    }
+
+    void okna_nesou_ikonu_a_polozku_plochy()
+    {
+        spusteni::predstav_aplikaci();
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(TAVRELA_ID));
+
+        QWidget okno;
+        const QIcon ikona = okno.windowIcon();
+        for (int strana : {48, 256}) {
+            const QSize velikost(strana, strana);
+            QVERIFY(ikona.availableSizes().contains(velikost));
+            QCOMPARE(argb(ikona.pixmap(velikost)), argb(artwork::obrazek(QStringLiteral("tavrela"), velikost)));
+        }
+    }
+};
+
+QTEST_MAIN(TestDesktop)
+#include "test_desktop.moc"

@@ -1,0 +1,189 @@
+// `cmake --install` into a temporary prefix: what lands there, the desktop entry and the
+// metadata as the desktop's own validators see them, and the launcher keeping the saved
+// games in the user's data directory.
+
+#include "assets/artwork.h"
+#include "tests/instalace.h"
+
+#include <QDirIterator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString id = QStringLiteral(TAVRELA_ID);
+
+QImage argb(const QImage& obraz)
+{
+    return obraz.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Every file under the folder, by its path inside it.
+QStringList soubory(const QString& koren)
+{
+    QStringList vysledek;
+    QDirIterator it(koren, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        vysledek.append(QDir(koren).relativeFilePath(it.next()));
+    vysledek.sort();
+    return vysledek;
+}
+
+}  // namespace
+
+class TestInstall : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir koren{QStringLiteral(TAVRELA_STROM "/tests/instalace-XXXXXX")};
+    // Quotes, a dollar and a percent sign: the paths written into the desktop entry and the
+    // launcher must come through both their quoting rules.
+    QString prefix;
+
+    QString v_prefixu(const QString& cesta) const { return prefix + QLatin1Char('/') + cesta; }
+    QString polozka() const { return v_prefixu(QStringLiteral("share/applications/%1.desktop").arg(id)); }
+    QString spoustec() const { return v_prefixu(QStringLiteral("libexec/tavrela/spoustec")); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(koren.isValid());
+        prefix = koren.filePath(QStringLiteral("pre fix $x 'a' \"b\" 100%"));
+        const Vystup v = spust(QStringLiteral(TAVRELA_CMAKE),
+                               {QStringLiteral("--install"), QStringLiteral(TAVRELA_STROM),
+                                QStringLiteral("--prefix"), prefix});
+        QVERIFY2(v.kod == 0, qPrintable(v.vystup + v.chyby));
+    }
+
+    void instaluje_hru_a_co_k_ni_patri()
+    {
+        QCOMPARE(soubory(prefix), instalovane_soubory(id));
+        QVERIFY(QFileInfo(v_prefixu(QStringLiteral("bin/tavrela"))).isExecutable());
+        QVERIFY(QFileInfo(spoustec()).isExecutable());
+    }
+
+    void ikony_jsou_obrazek_okna()
+    {
+        QFile svg(v_prefixu(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(id)));
+        QFile zdroj(QStringLiteral(":/assets/tavrela.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly) && zdroj.open(QIODevice::ReadOnly));
+        QCOMPARE(svg.readAll(), zdroj.readAll());
+
+        for (int strana : {48, 256}) {
+            const QImage png(v_prefixu(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(strana).arg(id)));
+            QCOMPARE(png.size(), QSize(strana, strana));
+            QCOMPARE(argb(png), argb(artwork::obrazek(QStringLiteral("tavrela"), png.size()).toImage()));
+        }
+    }
+
+    void polozka_plochy()
+    {
+        const Vystup v = spust(QStringLiteral("desktop-file-validate"), {polozka()});
+        QCOMPARE(v.kod, 0);
+        QVERIFY2(v.vystup.isEmpty() && v.chyby.isEmpty(), qPrintable(v.vystup + v.chyby));
+
+        const QMap<QString, QString> klice = precti_polozku(polozka());
+        QCOMPARE(program_z_exec(klice.value(QStringLiteral("Exec"))), spoustec());
+        QCOMPARE(klice.value(QStringLiteral("Icon")), id);
+        QCOMPARE(klice.value(QStringLiteral("Categories")), QStringLiteral("Game;BoardGame;"));
+        QCOMPARE(klice.value(QStringLiteral("Terminal")), QStringLiteral("false"));
+        QVERIFY(klice.value(QStringLiteral("Comment[cs]")).contains(QStringLiteral("počítači")));
+    }
+
+    void metadata()
+    {
+        const QString soubor = v_prefixu(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id));
+        const Vystup v = spust(QStringLiteral("appstreamcli"),
+                               {QStringLiteral("validate"), QStringLiteral("--no-net"), soubor});
+        QVERIFY2(v.kod == 0, qPrintable(v.vystup + v.chyby));
+
+        QFile f(soubor);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(f.readAll());
+        for (const QString& cast : {QStringLiteral("<id>%1</id>").arg(id),
+                                    QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(id),
+                                    QStringLiteral("<release version=\"1.1\""),
+                                    QStringLiteral("<summary xml:lang=\"cs\">"),
+                                    QStringLiteral("<p xml:lang=\"cs\">"),
+                                    QStringLiteral("<screenshot type=\"default\">")}) {
+            QVERIFY2(xml.contains(cast), qPrintable(cast));
+        }
+    }
+
+    // The entry's own command, started from a folder of no meaning to the game, as a desktop
+    // would; the game runs on the offscreen platform and is stopped once it is seen running.
+    void spoustec_hraje_v_datovem_adresari_data()
+    {
+        QTest::addColumn<QString>("xdg_data_home");  // a null string: not set
+        QTest::addColumn<QString>("adresar");        // where the game should run, inside the run's folder
+        QTest::newRow("XDG_DATA_HOME nastaven") << QStringLiteral("{beh}/data") << QStringLiteral("data/tavrela");
+        QTest::newRow("XDG_DATA_HOME chybí") << QString() << QStringLiteral("domov/.local/share/tavrela");
+        QTest::newRow("XDG_DATA_HOME prázdný") << QStringLiteral("") << QStringLiteral("domov/.local/share/tavrela");
+        QTest::newRow("XDG_DATA_HOME relativní") << QStringLiteral("data") << QStringLiteral("domov/.local/share/tavrela");
+    }
+
+    void spoustec_hraje_v_datovem_adresari()
+    {
+        QFETCH(QString, xdg_data_home);
+        QFETCH(QString, adresar);
+
+        QTemporaryDir beh(koren.filePath(QStringLiteral("beh-XXXXXX")));
+        QVERIFY(beh.isValid());
+        const QString jinde = beh.filePath(QStringLiteral("jinde"));
+        QVERIFY(QDir().mkpath(jinde) && QDir().mkpath(beh.filePath(QStringLiteral("domov"))));
+        const QString ocekavany = beh.filePath(adresar);
+
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        prostredi.insert(QStringLiteral("HOME"), beh.filePath(QStringLiteral("domov")));
+        prostredi.remove(QStringLiteral("XDG_DATA_HOME"));
+        if (!xdg_data_home.isNull())
+            prostredi.insert(QStringLiteral("XDG_DATA_HOME"), QString(xdg_data_home).replace(QStringLiteral("{beh}"), beh.path()));
+
+        QProcess hra;
+        hra.setProcessEnvironment(prostredi);
+        hra.setWorkingDirectory(jinde);
+        hra.start(program_z_exec(precti_polozku(polozka()).value(QStringLiteral("Exec"))), {});
+        const auto zastav = qScopeGuard([&hra] {
+            hra.terminate();
+            if (!hra.waitForFinished(10000)) {
+                hra.kill();
+                hra.waitForFinished();
+            }
+        });
+        QVERIFY2(hra.waitForStarted(), qPrintable(hra.errorString()));
+
+        // The launcher hands over to the game itself (same process), in the data directory.
+        const QString proc = QStringLiteral("/proc/%1/").arg(hra.processId());
+        const QString program = QFileInfo(v_prefixu(QStringLiteral("bin/tavrela"))).canonicalFilePath();
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(proc + QStringLiteral("exe")).symLinkTarget(), program, 30000);
+        QCOMPARE(QFileInfo(proc + QStringLiteral("cwd")).symLinkTarget(), QDir(ocekavany).canonicalPath());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ocekavany + QStringLiteral("/tavrela.sav")), 30000);
+        QCOMPARE(hra.state(), QProcess::Running);
+
+        // The directory it made is the user's alone.
+        const QFileDevice::Permissions cizi = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(ocekavany) & cizi, QFileDevice::Permissions());
+
+        QStringList ulozene;
+        for (const QString& soubor : soubory(beh.path())) {
+            if (QFileInfo(soubor).fileName() == QLatin1String("tavrela.sav"))
+                ulozene.append(soubor);
+        }
+        QCOMPARE(ulozene, QStringList{adresar + QStringLiteral("/tavrela.sav")});
+    }
+
+    void spoustec_preda_argumenty()
+    {
+        QTemporaryDir beh(koren.filePath(QStringLiteral("beh-XXXXXX")));
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.insert(QStringLiteral("XDG_DATA_HOME"), beh.path());
+        const Vystup v = spust(spoustec(), {QStringLiteral("--version")}, 30000, prostredi);
+        QCOMPARE(v.kod, 0);
+        QCOMPARE(v.vystup, QStringLiteral("Tavrela 1.1\n"));
+    }
+};
+
+QTEST_MAIN(TestInstall)
+#include "test_install.moc"

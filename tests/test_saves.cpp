@@ -1,0 +1,665 @@
+// The saved games: the 260-byte record byte for byte, loading and writing "tavrela.sav"
+// (missing, short, long, damaged, unwritable), saving from the menu with its messages, and
+// resuming a slot from the new-game screen in a freshly started program.
+
+#include "ai/kandidati.h"
+#include "ai/rada.h"
+#include "flow/stav.h"
+#include "flow/zaznam.h"
+#include "prostredi.h"
+#include "saves/soubor_her.h"
+#include "saves/ulozena_hra.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+const QString poskozeny = QStringLiteral("Uloženou hru nelze načíst, záznam je poškozen.");
+const QString selhalo = QStringLiteral("Při ukládání souboru uložených her došlo k chybě.\nSoubor nebyl uložen.");
+const char* const start_pozice = "2222222222222222222222222221022222201222222222222222222222222222";
+
+QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+
+QByteArray bajty(const TUlozenaHra& slot) { return {reinterpret_cast<const char*>(&slot), velikost_zaznamu}; }
+
+TUlozenaHra ze_bajtu(const QByteArray& b)
+{
+    TUlozenaHra slot;
+    std::memcpy(&slot, b.constData(), velikost_zaznamu);
+    return slot;
+}
+
+// Default slot n written out by hand from the record's layout.
+QByteArray rucni_vychozi(int n)
+{
+    QByteArray z(260, '\0');
+    z[0] = 1;
+    const QByteArray nazev = hex("55 6C 6F 9E 65 6E E1 20 68 72 61 20") + QByteArray::number(n);   // "Uložená hra "
+    z[2] = char(nazev.size());
+    z.replace(3, nazev.size(), nazev);
+    z.replace(19, 7, hex("06 48 72 E1 E8 20 31"));
+    z.replace(36, 7, hex("06 48 72 E1 E8 20 32"));
+    z[194] = 64;
+    z.replace(195, 64, start_pozice);
+    return z;
+}
+
+QByteArray rucni_soubor()
+{
+    QByteArray s;
+    for (int n = 1; n <= 10; ++n)
+        s += rucni_vychozi(n);
+    return s;
+}
+
+// A file another copy of the program might have written: the defaults with every byte
+// that carries no meaning set to something other than 0, and slot 7 a game against the
+// computer.
+QByteArray cizi_soubor()
+{
+    QByteArray s = rucni_soubor();
+    for (int i = 0; i < 10; ++i) {
+        char* z = s.data() + i * 260;
+        for (int o : {53, 54, 55, 259})
+            z[o] = char(0xEE);
+        for (auto [od, delka] : {std::pair{2, 16}, {19, 16}, {36, 16}, {65, 128}})
+            for (int o = od + 1 + std::uint8_t(z[od]); o <= od + delka; ++o)
+                z[o] = char(0x5A + i);
+    }
+    char* z7 = s.data() + 6 * 260;
+    z7[0] = 0;
+    z7[1] = 1;
+    z7[64] = 1;
+    z7[65] = 2;
+    z7[66] = '4';
+    z7[67] = '3';
+    return s;
+}
+
+// Where two files first differ, for a failure message.
+QByteArray rozdil(const QByteArray& a, const QByteArray& b)
+{
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    return QStringLiteral("sizes %1, %2; first difference in record %3 at offset %4: %5 instead of %6")
+        .arg(a.size()).arg(b.size()).arg(i / 260 + 1).arg(i % 260)
+        .arg(QString::fromLatin1(a.mid(i, 8).toHex(' ')), QString::fromLatin1(b.mid(i, 8).toHex(' ')))
+        .toLocal8Bit();
+}
+#define STEJNE(a, b) QVERIFY2((a) == (b), rozdil(a, b).constData())
+
+QByteArray obsah_souboru()
+{
+    QFile f(soubor_her);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nelze otevřít)");
+}
+
+void zapis_soubor(const QByteArray& obsah)
+{
+    QFile f(soubor_her);
+    if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size())
+        qFatal("cannot write the fixture");
+}
+
+// Everything a program start leaves at its initial value, as if it had just been started.
+void zapomen()
+{
+    sloty.fill(TUlozenaHra{});
+    for (auto& sloupec : pole)
+        std::fill(std::begin(sloupec), std::end(sloupec), PRAZDNO);
+    jmena[0].clear();
+    jmena[1].clear();
+    casy[0] = casy[1] = 0;
+    hrac = 0;
+    typ_hry = proti_pc;
+    historie.clear();
+    konec = false;
+    radit = false;
+}
+
+// The running game as one list, so that a comparison shows what differs.
+QStringList stav_hry(const TMain& m)
+{
+    QString deska;
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x)
+            deska += QChar(u'0' + pole[x][y]);
+    QStringList s{deska,
+                  jmena[0],
+                  jmena[1],
+                  QString::number(casy[0]),
+                  QString::number(casy[1]),
+                  QStringLiteral("hrac %1").arg(hrac),
+                  QStringLiteral("typ %1").arg(typ_hry),
+                  QStringLiteral("radit %1").arg(radit),
+                  historie};
+    for (int i = 0; i < m.ListBox1->count(); ++i)
+        s << m.ListBox1->item(i)->text();
+    return s;
+}
+
+// The first legal square in column order.
+QPoint prvni_tah(Bunka p)
+{
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            if (spravny_tah(x, y, p))
+                return {x, y};
+    return {};
+}
+
+// What the advisor says for the player, with every tie going to the first candidate.
+QString rada_pro(Bunka p)
+{
+    const int n = mozne_tahy(p);
+    QString ctverec;
+    if (n > 0) {
+        const TTah t = tahy[vyber_tah(tahy, [] { return 0; })];
+        ctverec = nazev_pole(t.x, t.y);
+    }
+    tahy.clear();
+    return text_rady(n, ctverec);
+}
+
+// Saves the running game from the menu, as the user does.
+void uloz_z_menu(TMain& m, int index, const QString& nazev)
+{
+    QTest::mouseClick(m.SpeedButton10, Qt::LeftButton);
+    m.ComboBox2->setCurrentIndex(index);
+    m.Edit6->setText(nazev);
+    QTest::mouseClick(m.SpeedButton4, Qt::LeftButton);
+}
+
+// Picks the slot on the new-game screen with the keyboard, as the user does.
+void vyber_slot(TMain& m, int index)
+{
+    klikni(m.RadioButton7);
+    m.ComboBox1->setFocus();
+    QTest::keyClick(m.ComboBox1, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(m.ComboBox1, Qt::Key_Down);
+}
+
+// Ends the program and starts it again in the same directory, then resumes the slot.
+std::unique_ptr<TMain> obnov(Prostredi& p, std::unique_ptr<TMain>& stary, int index)
+{
+    stary.reset();
+    zapomen();
+    auto m = p.okno();
+    vyber_slot(*m, index);
+    QTest::mouseClick(m->SpeedButton1, Qt::LeftButton);
+    return m;
+}
+} // namespace
+
+class TestSaves : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { zapomen(); }
+
+    void default_slots_byte_for_byte()
+    {
+        for (int n : {1, 2, 10}) {
+            const QByteArray z = bajty(vychozi_slot(n));
+            QCOMPARE(z.toHex(' '), rucni_vychozi(n).toHex(' '));
+        }
+        QCOMPARE(rucni_vychozi(10)[2], char(14));   // "Uložená hra 10"
+        const TUlozenaHra slot = vychozi_slot(4);
+        QCOMPARE(text(slot.nazev), QStringLiteral("Uložená hra 4"));
+        QCOMPARE(text(slot.jmena[0]), QStringLiteral("Hráč 1"));
+        QVERIFY(lze_obnovit(slot));
+    }
+
+    void texts_in_their_fields_data()
+    {
+        QTest::addColumn<QString>("predtim");
+        QTest::addColumn<QString>("hodnota");
+        QTest::addColumn<QByteArray>("pole");      // the length byte and the 16 places
+        QTest::addColumn<QString>("precteno");
+        QTest::newRow("16 characters fill the field")
+            << QString() << QStringLiteral("Přemysl Otakar I")
+            << hex("10 50 F8 65 6D 79 73 6C 20 4F 74 61 6B 61 72 20 49") << QStringLiteral("Přemysl Otakar I");
+        QTest::newRow("a longer text is cut to 16")
+            << QString() << QStringLiteral("abcdefghijklmnopq")
+            << hex("10 61 62 63 64 65 66 67 68 69 6A 6B 6C 6D 6E 6F 70") << QStringLiteral("abcdefghijklmnop");
+        QTest::newRow("shorter over longer keeps the old places")
+            << QStringLiteral("Bartoloměj") << QStringLiteral("Eva")
+            << hex("03 45 76 61 74 6F 6C 6F 6D EC 6A 00 00 00 00 00 00") << QStringLiteral("Eva");
+        QTest::newRow("characters outside the code page")
+            << QString() << QStringLiteral("Zoë € 中😀ť")
+            << hex("09 5A 6F EB 20 80 20 3F 3F 9D 00 00 00 00 00 00 00") << QStringLiteral("Zoë € ??ť");
+    }
+    void texts_in_their_fields()
+    {
+        QFETCH(QString, predtim);
+        QFETCH(QString, hodnota);
+        QFETCH(QByteArray, pole);
+        QFETCH(QString, precteno);
+        Retezec<16> r{};
+        nastav(r, predtim);
+        nastav(r, hodnota);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&r), 17).toHex(' '), pole.toHex(' '));
+        QCOMPARE(text(r), precteno);
+        // Every byte of the code page reads back as what it was written from.
+        QByteArray vsechny(256, '\0');
+        for (int b = 0; b < 256; ++b)
+            vsechny[b] = char(b);
+        QCOMPARE(do_cp1250(z_cp1250(vsechny)), vsechny);
+    }
+
+    void first_start_creates_the_file()
+    {
+        Prostredi p;
+        auto m = p.okno();
+        STEJNE(obsah_souboru(), rucni_soubor());
+        QCOMPARE(m->ComboBox1->count(), 10);
+        QCOMPARE(m->ComboBox1->itemText(0), QStringLiteral("Uložená hra 1"));
+        QCOMPARE(m->ComboBox1->itemText(9), QStringLiteral("Uložená hra 10"));
+        QCOMPARE(m->ComboBox1->currentIndex(), 0);
+        QVERIFY(p.zpravy.isEmpty());
+    }
+
+    void loading_the_file_data()
+    {
+        QTest::addColumn<int>("delka");
+        QTest::addColumn<int>("celych");   // records read whole
+        for (int d : {0, 1, 259, 260, 2599})
+            QTest::addRow("%d bytes", d) << d << d / 260;
+        QTest::newRow("2,600 bytes") << 2600 << 10;
+        QTest::newRow("longer than 2,600") << 2700 << 10;
+    }
+    void loading_the_file()
+    {
+        QFETCH(int, delka);
+        QFETCH(int, celych);
+        Prostredi p;
+        QByteArray obsah = cizi_soubor();
+        obsah.append(QByteArray(100, 'X'));
+        obsah.truncate(delka);
+        zapis_soubor(obsah);
+        zapomen();
+
+        const QString chyba = nacti_sloty();
+        QCOMPARE(chyba.isEmpty(), celych == 10);
+        for (int i = 0; i < 10; ++i) {
+            const QByteArray ocekavany = i < celych ? obsah.mid(i * 260, 260) : rucni_vychozi(i + 1);
+            QVERIFY2(bajty(sloty[i]) == ocekavany, qPrintable(QStringLiteral("slot %1").arg(i + 1)));
+        }
+        QCOMPARE(obsah_souboru(), obsah);   // loading never rewrites the file
+
+        // Saving writes the ten slots exactly as they were brought in.
+        QVERIFY(uloz_hry());
+        QCOMPARE(obsah_souboru().size(), 2600);
+        if (celych == 10)
+            STEJNE(obsah_souboru(), cizi_soubor());
+    }
+
+    void short_file_reported_once_and_start_up_finished()
+    {
+        Prostredi p;
+        const QByteArray obsah = cizi_soubor().left(7 * 260 + 100);
+        zapis_soubor(obsah);
+        auto m = p.okno();
+        QCOMPARE(p.zpravy.size(), 1);
+        QCOMPARE(p.zpravy[0].ikona, platforma::Ikona::chyba);
+        QCOMPARE(p.zpravy[0].text, QStringLiteral("Neočekávaný konec souboru tavrela.sav."));
+        QCOMPARE(m->ComboBox1->count(), 10);
+        QCOMPARE(m->ComboBox1->currentIndex(), 0);
+        QCOMPARE(m->ComboBox1->itemText(7), QStringLiteral("Uložená hra 8"));
+        QVERIFY(m->nova->isVisible());
+        QVERIFY(!m->odmitnuto());
+        QCOMPARE(obsah_souboru(), obsah);
+        // The slot read whole before the end resumes as it was stored.
+        vyber_slot(*m, 6);
+        QCOMPARE(m->Label9->text(), QStringLiteral("POČÍTAČ"));
+        QTest::mouseClick(m->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(typ_hry, proti_pc);
+        QCOMPARE(historie, QStringLiteral("43"));
+    }
+
+    void unreadable_file_gives_defaults_silently()
+    {
+        Prostredi p;
+        QVERIFY(QDir().mkdir(soubor_her));   // a directory by the file's name
+        auto m = p.okno();
+        QVERIFY(p.zpravy.isEmpty());
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(bajty(sloty[i]), rucni_vychozi(i + 1));
+        QCOMPARE(m->ComboBox1->count(), 10);
+        QVERIFY(QFileInfo(soubor_her).isDir());
+    }
+
+    void saved_game_byte_for_byte()
+    {
+        Prostredi p;
+        zapis_soubor(cizi_soubor());
+        auto m = p.okno();
+        m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
+        klikni(*m, 4, 3);   // black D3
+        klikni(*m, 3, 5);   // white C5
+        casy[0] = 75;
+        casy[1] = 3725;
+        uloz_z_menu(*m, 2, QStringLiteral("Partie"));
+        QCOMPARE(p.texty(), QStringList{QStringLiteral("Aktuální hra byla úspěšně uložena pod názvem Partie.")});
+        QCOMPARE(p.zpravy[0].ikona, platforma::Ikona::informace);
+
+        QByteArray ocekavany = cizi_soubor();
+        char* z = ocekavany.data() + 2 * 260;
+        auto pis = [z](int od, const QByteArray& b) { std::memcpy(z + od, b.constData(), size_t(b.size())); };
+        pis(0, hex("01 00"));
+        pis(2, "\x06Partie");
+        pis(19, "\x05" "Alena");
+        pis(36, "\x05Jakub");
+        pis(56, hex("4B 00 00 00 8D 0E 00 00 00"));
+        pis(65, "\x04" "4335");
+        pis(194, "\x40"
+                 "22222222" "22222222" "22202222" "22200222"
+                 "22111222" "22222222" "22222222" "22222222");
+        STEJNE(obsah_souboru(), ocekavany);
+        QCOMPARE(m->ComboBox2->itemText(2), QStringLiteral("Partie"));
+        QCOMPARE(m->ComboBox2->currentIndex(), 2);
+    }
+
+    void save_button_messages_data()
+    {
+        QTest::addColumn<QString>("nazev");
+        QTest::addColumn<std::uint8_t>("typ");
+        QTest::addColumn<bool>("skoncila");
+        QTest::addColumn<QString>("zprava");
+        const QString bez_jmena = QStringLiteral("Zadejte jméno hry!");
+        const QString sitova = QStringLiteral("Síťovou hru nelze uložit.");
+        QTest::newRow("empty name first, whatever the game") << " \t " << sit_klient << true << bez_jmena;
+        QTest::newRow("server") << "Partie" << sit_server << false << sitova;
+        QTest::newRow("client") << "Partie" << sit_klient << false << sitova;
+        QTest::newRow("finished game") << "Partie" << lokalni << true << QStringLiteral("Ukončenou hru nelze uložit.");
+        QTest::newRow("16 characters stored whole") << "Šestnáct znaků!!" << proti_pc << false
+            << QStringLiteral("Aktuální hra byla úspěšně uložena pod názvem Šestnáct znaků!!.");
+    }
+    void save_button_messages()
+    {
+        QFETCH(QString, nazev);
+        QFETCH(std::uint8_t, typ);
+        QFETCH(bool, skoncila);
+        QFETCH(QString, zprava);
+        Prostredi p;
+        auto m = otevri(p);
+        m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
+        typ_hry = typ;
+        konec = skoncila;
+        const QByteArray pred = obsah_souboru();
+        QTest::mouseClick(m->SpeedButton10, Qt::LeftButton);
+        m->ComboBox2->setCurrentIndex(4);
+        m->Edit6->setText(nazev);
+        QTest::mouseClick(m->SpeedButton4, Qt::LeftButton);
+
+        QCOMPARE(p.texty(), QStringList{zprava});
+        QCOMPARE(p.zpravy[0].ikona, platforma::Ikona::informace);
+        QCOMPARE(QApplication::focusWidget(), m->Edit6);
+        QCOMPARE(m->Edit6->selectedText(), m->Edit6->text());
+        const bool ulozeno = zprava.startsWith(QStringLiteral("Aktuální"));
+        QCOMPARE(obsah_souboru() != pred, ulozeno);
+        if (ulozeno) {
+            QCOMPARE(text(sloty[4].nazev), QStringLiteral("Šestnáct znaků!!"));
+            QCOMPARE(sloty[4].nazev.delka, 16);
+            QCOMPARE(m->ComboBox2->itemText(4), QStringLiteral("Šestnáct znaků!!"));
+        } else {
+            QCOMPARE(bajty(sloty[4]), rucni_vychozi(5));
+        }
+    }
+
+    void failed_write_keeps_the_old_file_data()
+    {
+        QTest::addColumn<QString>("zpusob");
+        QTest::newRow("directory by the file's name") << "adresar";
+        QTest::newRow("file size limit") << "limit";
+        QTest::newRow("read-only directory") << "jen_pro_cteni";
+    }
+    void failed_write_keeps_the_old_file()
+    {
+        QFETCH(QString, zpusob);
+        if (zpusob == QLatin1String("jen_pro_cteni") && geteuid() == 0)
+            QSKIP("root writes into a read-only directory");
+        Prostredi p;
+        if (zpusob == QLatin1String("adresar"))
+            QVERIFY(QDir().mkdir(soubor_her));
+        else
+            zapis_soubor(cizi_soubor());
+        auto m = otevri(p);
+        m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
+        const QByteArray pred = obsah_souboru();
+        const QString adresar = QDir::currentPath();
+
+        rlimit puvodni{};
+        getrlimit(RLIMIT_FSIZE, &puvodni);
+        if (zpusob == QLatin1String("limit")) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit mala = puvodni;
+            mala.rlim_cur = 1000;
+            setrlimit(RLIMIT_FSIZE, &mala);
+        }
+        if (zpusob == QLatin1String("jen_pro_cteni"))
+            QFile::setPermissions(adresar, QFile::ReadOwner | QFile::ExeOwner);
+        uloz_z_menu(*m, 0, QStringLiteral("Partie"));
+        setrlimit(RLIMIT_FSIZE, &puvodni);
+        QFile::setPermissions(adresar, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(p.texty(), QStringList{selhalo});
+        QCOMPARE(p.zpravy[0].ikona, platforma::Ikona::chyba);
+        QCOMPARE(obsah_souboru(), pred);
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{soubor_her});
+        // The slot in memory holds the new game and goes to the file with the next save.
+        QCOMPARE(text(sloty[0].nazev), QStringLiteral("Partie"));
+        QCOMPARE(m->ComboBox2->itemText(0), QStringLiteral("Partie"));
+        QCOMPARE(QApplication::focusWidget(), m->Edit6);
+    }
+
+    void resuming_a_default_slot()
+    {
+        Prostredi p;
+        auto m = p.okno();
+        vyber_slot(*m, 3);
+        QCOMPARE(m->Edit1->text(), QStringLiteral("Hráč 1"));
+        QCOMPARE(m->Edit2->text(), QStringLiteral("Hráč 2"));
+        QCOMPARE(m->Label9->text(), QStringLiteral("ČLOVĚK"));
+        m->ListBox1->addItem(QStringLiteral("stará hra"));
+        konec = true;
+        QTest::mouseClick(m->SpeedButton1, Qt::LeftButton);
+
+        QVERIFY(p.zpravy.isEmpty());
+        QVERIFY(m->nova->isHidden());
+        QVERIFY(m->deska->isVisible());
+        QCOMPARE(stav_hry(*m), (QStringList{QLatin1String(start_pozice), QStringLiteral("Hráč 1"),
+                                            QStringLiteral("Hráč 2"), "0", "0", "hrac 0", "typ 1", "radit 0", ""}));
+        // Character 28 is D4, 29 E4, 36 D5, 37 E5.
+        QCOMPARE(pole[4][4], BILY);
+        QCOMPARE(pole[5][4], CERNY);
+        QCOMPARE(pole[4][5], CERNY);
+        QCOMPARE(pole[5][5], BILY);
+        QVERIFY(!konec);
+        QCOMPARE(m->Label23->text(), QStringLiteral("Na tahu je Hráč 1"));
+        QCOMPARE(m->Label15->text(), QStringLiteral("2"));
+        QVERIFY(m->Timer1->isActive());
+        QVERIFY(!m->Timer3->isActive());
+        QVERIFY(!m->GroupBox4->isVisible());
+        QCOMPARE(m->ListBox1->height(), 129);
+    }
+
+    void round_trip_against_the_computer()
+    {
+        Prostredi p;
+        platforma::nastav_nahodu([](int) { return 0; });
+        auto m = p.okno();
+        m->Edit1->setText(QStringLiteral("Alena"));
+        m->CheckBox1->setChecked(true);
+        QTest::mouseClick(m->SpeedButton1, Qt::LeftButton);
+        for (int i = 0; i < 3; ++i) {
+            const QPoint t = prvni_tah(CERNY);
+            klikni(*m, t.x(), t.y());
+            m->Timer3Timer();
+        }
+        const QPoint t = prvni_tah(CERNY);
+        klikni(*m, t.x(), t.y());
+        QVERIFY(m->Timer3->isActive());   // saved while the computer waits out its delay
+        casy[0] = 75;
+        casy[1] = 3725;
+        uloz_z_menu(*m, 1, QStringLiteral("Partie"));
+        const QStringList ulozeno = stav_hry(*m);
+        QCOMPARE(m->ListBox1->count(), 7);
+        QCOMPARE(ulozeno[5], QStringLiteral("hrac 1"));
+
+        m = obnov(p, m, 1);
+        QCOMPARE(stav_hry(*m), ulozeno);
+        QCOMPARE(m->Label18->text(), QStringLiteral("Alena"));
+        QCOMPARE(m->Label19->text(), jmena[1]);
+        QCOMPARE(m->Label20->text(), QStringLiteral("00:00"));
+        QVERIFY(m->GroupBox4->isVisible());
+        QCOMPARE(m->ListBox1->height(), 56);
+        QCOMPARE(m->ListBox1->currentRow(), 6);
+        QVERIFY(m->ListBox1->viewport()->rect().contains(m->ListBox1->visualItemRect(m->ListBox1->item(6))));
+        QVERIFY(rada_pro(BILY) != rada_pro(CERNY));
+        QCOMPARE(m->Label17->text(), rada_pro(BILY));
+        QVERIFY(m->Timer1->isActive());
+        QCOMPARE(m->Timer3->interval(), 2000);
+        QVERIFY(m->Timer3->isActive());
+
+        // The clocks go on from their saved values, the computer moves after its delay.
+        m->Timer1Timer();
+        QCOMPARE(m->Label20->text(), QStringLiteral("01:15"));
+        QCOMPARE(m->Label21->text(), QStringLiteral("02:06"));
+        QVERIFY(QTest::qWaitFor([&] { return hrac == 0; }, 5000));   // the real timer, not a call
+        QCOMPARE(m->ListBox1->count(), 8);
+        QCOMPARE(m->Label17->text(), rada_pro(CERNY));
+    }
+
+    void round_trip_of_two_players_with_passes()
+    {
+        Prostredi p;
+        auto m = p.okno();
+        m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
+        rozestav(*m, {"BW......", "........", "........", "W.......", "........", "........", "........", "BW......"});
+        klikni(*m, 3, 1);   // black C1; white has no move left
+        casy[1] = 9;
+        uloz_z_menu(*m, 5, QStringLiteral("Bez tahu"));
+        const QStringList bez_tahu = stav_hry(*m);
+        QTest::mouseClick(m->SpeedButton5, Qt::LeftButton);
+        QTest::mouseClick(m->SpeedButton9, Qt::LeftButton);   // white passes
+        QCOMPARE(historie, QStringLiteral("3100"));
+        uloz_z_menu(*m, 6, QStringLiteral("Po vzdání"));
+        const QStringList po_vzdani = stav_hry(*m);
+        QCOMPARE(p.zpravy.size(), 2);
+
+        m = obnov(p, m, 6);
+        QCOMPARE(stav_hry(*m), po_vzdani);
+        QCOMPARE(m->ListBox1->item(1)->text(), QStringLiteral("Jakub se vzdává tahu"));
+        QCOMPARE(m->Label23->text(), QStringLiteral("Na tahu je Alena"));
+        QVERIFY(!m->Timer3->isActive());
+
+        m = obnov(p, m, 5);
+        QCOMPARE(stav_hry(*m), bez_tahu);
+        QCOMPARE(m->Label23->text(), QStringLiteral("Na tahu je Jakub"));
+        QTest::mouseClick(m->SpeedButton9, Qt::LeftButton);   // who must pass can
+        QCOMPARE(historie, QStringLiteral("3100"));
+        QCOMPARE(hrac, Bunka(0));
+    }
+
+    void damaged_slots_data()
+    {
+        QTest::addColumn<int>("posun");
+        QTest::addColumn<QByteArray>("hodnota");
+        QTest::newRow("network mode") << 0 << hex("02");
+        QTest::newRow("unknown mode") << 0 << hex("FF");
+        QTest::newRow("player 2") << 64 << hex("02");
+        QTest::newRow("name too long") << 2 << hex("11");
+        QTest::newRow("black's name too long") << 19 << hex("FF");
+        QTest::newRow("white's name too long") << 36 << hex("11");
+        QTest::newRow("board too short") << 194 << hex("3F");
+        QTest::newRow("board too long") << 194 << hex("41");
+        QTest::newRow("board character 3") << 195 + 27 << QByteArray("3");
+        QTest::newRow("board character x") << 195 + 63 << QByteArray("x");
+        QTest::newRow("history of odd length") << 65 << QByteArray("\x03" "433");
+        QTest::newRow("history too long") << 65 << QByteArray("\x82");
+        QTest::newRow("history column 9") << 65 << QByteArray("\x02" "93");
+        QTest::newRow("history row 0") << 65 << QByteArray("\x02" "40");
+        QTest::newRow("history not digits") << 65 << QByteArray("\x04" "43 5");
+    }
+    void damaged_slots()
+    {
+        QFETCH(int, posun);
+        QFETCH(QByteArray, hodnota);
+        QByteArray z = rucni_vychozi(1);
+        z.replace(posun, hodnota.size(), hodnota);
+        QVERIFY(!lze_obnovit(ze_bajtu(z)));
+    }
+    void sound_slots_resume()
+    {
+        for (const char* historie_slotu : {"", "00", "4300", "1188"}) {
+            QByteArray z = rucni_vychozi(1);
+            const QByteArray h(historie_slotu);
+            z[65] = char(h.size());
+            z.replace(66, h.size(), h);
+            QVERIFY2(lze_obnovit(ze_bajtu(z)), historie_slotu);
+        }
+    }
+
+    void damaged_slot_refused_and_nothing_changes()
+    {
+        Prostredi p;
+        QByteArray obsah = rucni_soubor();
+        obsah[260 + 64] = 3;                    // slot 2: player 3
+        obsah[2 * 260] = 7;                     // slot 3: mode 7
+        obsah[2 * 260 + 19] = char(200);        // and a length byte beyond black's field
+        zapis_soubor(obsah);
+        auto m = p.okno();
+        m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
+        klikni(*m, 4, 3);
+        QTest::mouseClick(m->SpeedButton10, Qt::LeftButton);
+        QTest::mouseClick(m->SpeedButton6, Qt::LeftButton);
+        const QStringList pred = stav_hry(*m);
+        p.zpravy.clear();
+
+        vyber_slot(*m, 2);
+        klikni(m->RadioButton3);
+        klikni(m->RadioButton7);
+        QCOMPARE(m->Label9->text(), QStringLiteral("???"));   // a mode it does not know
+        QVERIFY(m->Edit1->text().startsWith(QStringLiteral("Hráč 1")));   // read only as far as the field goes
+        QCOMPARE(m->Edit1->text().size(), 16);
+        vyber_slot(*m, 1);
+        QCOMPARE(m->Label9->text(), QStringLiteral("ČLOVĚK"));
+        QTest::mouseClick(m->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(p.texty(), QStringList{poskozeny});
+        QCOMPARE(p.zpravy[0].ikona, platforma::Ikona::informace);
+        QVERIFY(m->nova->isVisible());
+        QVERIFY(m->deska->isHidden());
+        QVERIFY(!m->Timer1->isActive());
+        QCOMPARE(stav_hry(*m), pred);
+        QCOMPARE(obsah_souboru(), obsah);
+    }
+
+    void label9_follows_the_kind_of_the_slot()
+    {
+        Prostredi p;
+        QByteArray obsah = rucni_soubor();
+        obsah[4 * 260] = 0;   // slot 5 against the computer
+        obsah.replace(4 * 260 + 36, 7, "\x06" "Robert");
+        zapis_soubor(obsah);
+        auto m = p.okno();
+        vyber_slot(*m, 4);
+        QCOMPARE(m->Label9->text(), QStringLiteral("POČÍTAČ"));
+        QCOMPARE(m->Edit2->text(), QStringLiteral("Robert"));
+        QTest::keyClick(m->ComboBox1, Qt::Key_Down);
+        QCOMPARE(m->Label9->text(), QStringLiteral("ČLOVĚK"));
+        QCOMPARE(m->Edit2->text(), QStringLiteral("Hráč 2"));
+        QVERIFY(!m->Edit1->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestSaves)
+#include "test_saves.moc"

@@ -1,0 +1,88 @@
+// The game menu over the player panel: saving the running game, the help, leaving the
+// game and going back to it.
+
+#include "assets/artwork.h"
+#include "flow/stav.h"
+#include "platform/platforma.h"
+#include "saves/ulozena_hra.h"
+#include "ui/u_tavrela_main.h"
+
+#include <QPainter>
+
+void TMain::vytvor_menu()
+{
+    menu = new Panel(deska, barvy::namornicka, Bevel::vystouply, Bevel::vystouply, 1);
+    menu->hide();
+    Label24 = popisek(menu, QStringLiteral("Tavrela 1.1"), {8, 16, 193, 49}, tahoma(37), Qt::white,
+                      Qt::AlignHCenter | Qt::AlignTop);
+
+    GroupBox3 = new QGroupBox(QStringLiteral(" Uložení aktuální hry "), menu);
+    GroupBox3->setGeometry(16, 72, 177, 169);
+    GroupBox3->setFont(tahoma(13));
+    nastav_barvu_textu(GroupBox3, Qt::white);
+    ComboBox2 = new QComboBox(GroupBox3);
+    ComboBox2->setGeometry(16, 24, 145, 24);
+    ComboBox2->setFont(tahoma(13));
+    povol(ComboBox2, true);
+    nastav_barvu_textu(ComboBox2, Qt::black);   // not the frame's white
+    Label16 = popisek(GroupBox3, QStringLiteral("Název hry:"), {16, 56, 0, 0}, tahoma(13), Qt::white);
+    Edit6 = textove_pole(GroupBox3, {}, {16, 72, 145, 24}, 13, 16);
+    povol(Edit6, true);
+    setTabOrder(ComboBox2, Edit6);
+
+    const std::tuple<Tlacitko**, QWidget*, const char*, const char*, QRect, void (TMain::*)()> tlacitka[] = {
+        {&SpeedButton4, GroupBox3, "Uložit hru", "ulozit", {16, 112, 145, 41}, &TMain::SpeedButton4Click},
+        {&SpeedButton7, menu, "Nápověda", "help", {16, 256, 177, 41}, &TMain::SpeedButton7Click},
+        {&SpeedButton6, menu, "Konec hry", "konec", {16, 312, 177, 41}, &TMain::SpeedButton6Click},
+        {&SpeedButton5, menu, "Zpět", "zpet", {16, 504, 177, 41}, &TMain::SpeedButton5Click}};
+    for (auto [tlacitko, rodic, text, ikona, misto, handler] : tlacitka) {
+        *tlacitko = new Tlacitko(rodic, QString::fromUtf8(text),
+                                 artwork::obrazek(QString::fromLatin1(ikona), {32, 32}), misto);
+        connect(*tlacitko, &QAbstractButton::clicked, this, obsluha([this, h = handler] { (this->*h)(); }));
+    }
+
+    Image11 = new Obrazek(menu, {177, 129});
+    Image11->move(16, 360);
+    QPainter(&Image11->platno).drawPixmap(0, 0, artwork::obrazek(QStringLiteral("dekorace"), {177, 129}));
+
+    connect(SpeedButton10, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton10Click(); }));
+    // A choice made by the user, not the refilling of the list.
+    connect(ComboBox2, &QComboBox::activated, this, obsluha([this] { ComboBox2Change(); }));
+}
+
+void TMain::SpeedButton10Click()
+{
+    zobraz_hry(ComboBox2);
+    if (ComboBox2->currentIndex() >= 0)
+        Edit6->setText(text(sloty[ComboBox2->currentIndex()].nazev));
+    menu->setGeometry(Panel3->geometry());
+    menu->show();
+    menu->raise();
+    zamer(Edit6);
+}
+
+void TMain::SpeedButton5Click()
+{
+    // The clock was never stopped by the menu; it stays stopped only when the game is over.
+    if (!konec && !Timer1->isActive())
+        Timer1->start();
+    menu->hide();
+    Panel3->show();
+}
+
+void TMain::SpeedButton6Click()
+{
+    if (!konec && !platforma::otazka(QStringLiteral("Opravdu si přejete ukončit hru?")))
+        return;
+    odpoj();
+    // The abandoned game stops here: no clock counting unseen, no computer move on a
+    // hidden board.
+    Timer1->stop();
+    Timer3->stop();
+    deska->hide();
+    menu->hide();
+    nova->show();
+    zobraz_hry(ComboBox1);
+}
+
+void TMain::SpeedButton7Click() { zobraz_help(); }
