@@ -115,6 +115,7 @@ private Q_SLOTS:
         QCOMPARE(m->help->pos(), QPoint(99, 131));
         QVERIFY(m->menu->isVisible());
         QVERIFY(!m->menu->isEnabled() && !m->deska->isEnabled() && !m->nova->isEnabled());
+        QVERIFY(!m->menu->isEnabledTo(m->deska));   // disabled itself too, not only by the board screen
         klikni(m->SpeedButton5);   // "Zpět" under the help does nothing
         klikni(m->SpeedButton6);   // nor does "Konec hry"
         QVERIFY(m->menu->isVisible());
