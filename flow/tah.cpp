@@ -63,7 +63,8 @@ void TMain::hraj(int x, int y, Bunka hrac_tahu)
     vykresli_kamen(x, y, hrac_tahu);
     otoc_kameny(x, y, hrac_tahu);
     zapis_tah(x, y, hrac_tahu);
-    // Sending this side's move to the peer comes with the network game.
+    if (vlastni_tah_site())
+        odesli_text(QString::number(x) + QString::number(y));
     zobraz_pocty();
     if (nelze_hrat())
         konec_hry();
@@ -90,6 +91,9 @@ void TMain::vzdat_tah(Bunka hrac_tahu)
     if (moznych_tahu(hrac_tahu) != 0)
         return;
     zapis_tah(0, 0, hrac_tahu);
+    // Tested before the turn changes: a pass received from the peer is not sent back.
+    if (vlastni_tah_site())
+        odesli_text(QStringLiteral("00"));
     zmen_hrace();
 }
 

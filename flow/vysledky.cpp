@@ -43,7 +43,7 @@ void TMain::SpeedButton14Click()
 
 void TMain::SpeedButton15Click()
 {
-    // Closing a network connection and refilling the saved-games list come with those parts.
+    odpoj();
     vysledky->hide();
     deska->setEnabled(true);
     deska->hide();
