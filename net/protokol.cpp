@@ -43,10 +43,14 @@ Prijata rozeber(const QByteArray& text)
 std::pair<int, int> cti_tah(const QByteArray& znaky)
 {
     for (const char c : znaky)
-        if (!je_cislice(c))
-            throw std::runtime_error(QStringLiteral("Přijatý tah „%1“ není dvojice číslic.")
-                                         .arg(z_1250(znaky))
-                                         .toStdString());
+        if (!je_cislice(c)) {
+            // Control characters, a NUL above all, would cut or garble the box's text.
+            QString ukazat = z_1250(znaky);
+            for (QChar& z : ukazat)
+                if (z.unicode() < 32)
+                    z = u'?';
+            throw std::runtime_error(QStringLiteral("Přijatý tah „%1“ není dvojice číslic.").arg(ukazat).toStdString());
+        }
     return {znaky[0] - '0', znaky[1] - '0'};
 }
 
