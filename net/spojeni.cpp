@@ -203,6 +203,9 @@ void TMain::spojeni_stoji(Panel* cekani, Bunka vlastni)
 {
     konec = false;
     pripojeno = true;
+    // Black opens every game on both boards, also when a server whose last game broke off at
+    // white's turn takes a new client.
+    hrac = CERNY;
     prijem_.vyprazdni();
     odesli_text(QStringLiteral("$") + jmena[vlastni]);
     Timer2->stop();

@@ -646,7 +646,8 @@ private Q_SLOTS:
         if (!server)
             return;
 
-        // The server listens on: a new client starts a fresh game on a clean board.
+        // The server listens on: a new client starts a fresh game on a clean board, black to move.
+        QCOMPARE(hrac, BILY);
         QCOMPARE(pocet_klientu, 0);
         QVERIFY(m->spojeni.isNull());
         QVERIFY(m->ServerSocket1->isListening());
@@ -662,7 +663,11 @@ private Q_SLOTS:
         QCOMPARE(m->Label21->text(), QStringLiteral("00:00"));
         QCOMPARE(casy[0] + casy[1], 0);
         QCOMPARE(pole[4][3], PRAZDNO);
+        QCOMPARE(hrac, CERNY);
+        QCOMPARE(m->Label23->text(), QStringLiteral("Na tahu je Alena"));
         QVERIFY(m->Timer1->isActive());
+        klikni(*m, 4, 3);
+        QTRY_COMPARE(novy.prijato, QByteArray("$Alena43"));
         QCOMPARE(p.zpravy.size(), 1);
     }
 
