@@ -214,18 +214,7 @@ void TMain::spojeni_stoji(Panel* cekani, Bunka vlastni)
     // replaces it.
     if (vysledky->isVisible())
         SpeedButton13Click();
-    ListBox1->clear();
-    historie.clear();
-    casy[0] = casy[1] = 0;
-    Label20->setText(QStringLiteral("00:00"));
-    Label21->setText(QStringLiteral("00:00"));
-    Timer1->start();
-    deska->show();
-    zobraz_pole();
-    zobraz_panel();
-    inicializuj_pole();
-    zobraz_hrace();
-    zobraz_pocty();
+    zacni_partii();
 }
 
 void TMain::ServerSocket1ClientDisconnect(QTcpSocket* klient)

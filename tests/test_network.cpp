@@ -82,6 +82,16 @@ quint16 spust_server(TMain& m, const QString& jmeno)
     return port;
 }
 
+// Starts the program as the client, as a user does.
+void spust_klienta(TMain& m, const QString& jmeno, const QString& adresa, quint16 port)
+{
+    m.RadioButton6->setChecked(true);
+    m.Edit2->setText(jmeno);
+    m.Edit4->setText(adresa);
+    m.Edit5->setText(QString::number(port));
+    stiskni(m.SpeedButton1);
+}
+
 // The program as the server with the test's peer connected; the name message is read.
 bool server_s_klientem(TMain& m, Protistrana& k, const QString& jmeno = QStringLiteral("Alena"))
 {
@@ -100,11 +110,7 @@ bool klient_se_serverem(TMain& m, QTcpServer& server, Protistrana& k, const QStr
 {
     if (!server.isListening() && !server.listen(QHostAddress::LocalHost, 0))
         return false;
-    m.RadioButton6->setChecked(true);
-    m.Edit2->setText(jmeno);
-    m.Edit4->setText(QStringLiteral("127.0.0.1"));
-    m.Edit5->setText(QString::number(server.serverPort()));
-    stiskni(m.SpeedButton1);
+    spust_klienta(m, jmeno, QStringLiteral("127.0.0.1"), server.serverPort());
     if (!m.Panel5->isVisible() || !dockej([&] { return server.hasPendingConnections() && pripojeno; }))
         return false;
     k.prevezmi(server.nextPendingConnection());
@@ -179,11 +185,7 @@ private Q_SLOTS:
         auto m = p.okno();
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        m->RadioButton6->setChecked(true);
-        m->Edit2->setText(QStringLiteral("Jakub"));
-        m->Edit4->setText(QStringLiteral("127.0.0.1"));
-        m->Edit5->setText(QString::number(server.serverPort()));
-        stiskni(m->SpeedButton1);
+        spust_klienta(*m, QStringLiteral("Jakub"), QStringLiteral("127.0.0.1"), server.serverPort());
         QVERIFY(m->Panel5->isVisible());
         QVERIFY(m->Timer2->isActive());
         QCOMPARE(m->Panel5->geometry(), QRect(199, 203, 401, 193));
@@ -237,24 +239,20 @@ private Q_SLOTS:
     void cancelling_the_clients_attempt()
     {
         // "Zrušit" abandons the attempt: no game ever starts from it.
-        Prostredi p2;
-        auto c = p2.okno();
+        Prostredi p;
+        auto m = p.okno();
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        c->RadioButton6->setChecked(true);
-        c->Edit2->setText(QStringLiteral("Jakub"));
-        c->Edit4->setText(QStringLiteral("127.0.0.1"));
-        c->Edit5->setText(QString::number(server.serverPort()));
-        stiskni(c->SpeedButton1);
-        QVERIFY(c->Panel5->isVisible());
-        stiskni(c->SpeedButton12);
-        QVERIFY(c->Panel5->isHidden());
-        QVERIFY(c->nova->isVisible());
-        QVERIFY(!c->Timer2->isActive());
-        QCOMPARE(c->ClientSocket1->state(), QAbstractSocket::UnconnectedState);
+        spust_klienta(*m, QStringLiteral("Jakub"), QStringLiteral("127.0.0.1"), server.serverPort());
+        QVERIFY(m->Panel5->isVisible());
+        stiskni(m->SpeedButton12);
+        QVERIFY(m->Panel5->isHidden());
+        QVERIFY(m->nova->isVisible());
+        QVERIFY(!m->Timer2->isActive());
+        QCOMPARE(m->ClientSocket1->state(), QAbstractSocket::UnconnectedState);
         dobehni();
-        QVERIFY(c->deska->isHidden());
-        QVERIFY(p2.zpravy.isEmpty());
+        QVERIFY(m->deska->isHidden());
+        QVERIFY(p.zpravy.isEmpty());
     }
 
     void port_in_use()
@@ -300,11 +298,7 @@ private Q_SLOTS:
         QFETCH(bool, volny_port);
         Prostredi p;
         auto m = p.okno();
-        m->RadioButton6->setChecked(true);
-        m->Edit2->setText(QStringLiteral("Jakub"));
-        m->Edit4->setText(adresa);
-        m->Edit5->setText(volny_port ? QString::number(::volny_port()) : QStringLiteral("1111"));
-        stiskni(m->SpeedButton1);
+        spust_klienta(*m, QStringLiteral("Jakub"), adresa, volny_port ? ::volny_port() : 1111);
         QVERIFY(m->Panel5->isVisible());
         QTRY_COMPARE(p.texty(), QStringList{chyba_serveru});
         QCOMPARE(p.zpravy[0].ikona, platforma::Ikona::chyba);
@@ -454,11 +448,7 @@ private Q_SLOTS:
         auto m = p.okno();
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        m->RadioButton6->setChecked(true);
-        m->Edit2->setText(QStringLiteral("Bohouš"));
-        m->Edit4->setText(QStringLiteral(" 127.0.0.1 "));
-        m->Edit5->setText(QString::number(server.serverPort()));
-        stiskni(m->SpeedButton1);
+        spust_klienta(*m, QStringLiteral("Bohouš"), QStringLiteral(" 127.0.0.1 "), server.serverPort());
         QVERIFY(m->Panel5->isVisible());
         QTRY_VERIFY(server.hasPendingConnections());
         Protistrana k;

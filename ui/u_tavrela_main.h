@@ -181,6 +181,9 @@ private:
     void vytvor_sit();
     void ztis_sit();
     void propoj_novou_hru();
+    // What every start of a game does once the players are set: empty records and clocks,
+    // the clock running, and the board screen with the starting position.
+    void zacni_partii();
     // Runs an event handler through the general error handler.
     template <typename F> static auto obsluha(F f)
     {
