@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <sys/socket.h>
 
 namespace {
 const QString preruseno = QStringLiteral("Síťové spojení bylo přerušeno.\nVe hře nelze dále pokračovat.");
@@ -22,6 +23,9 @@ const std::array<const char*, 8> posledni_cerny = {"BW......", "........", "....
                                                    "........", "........", "........", "........"};
 const std::array<const char*, 8> posledni_bily = {"WB......", "........", "........", "........",
                                                   "........", "........", "........", "........"};
+
+// How a connection in a running game ends.
+enum KonecSpojeni { zavrena, prerusena, selhala };
 
 void stiskni(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 
@@ -253,6 +257,22 @@ private Q_SLOTS:
         dobehni();
         QVERIFY(m->deska->isHidden());
         QVERIFY(p.zpravy.isEmpty());
+    }
+
+    void accept_failure_while_waiting()
+    {
+        // A connection the server could not accept ends the wait; nothing listens on.
+        Prostredi p;
+        auto m = p.okno();
+        spust_server(*m, QStringLiteral("Alena"));
+        QVERIFY(m->Panel4->isVisible());
+        Q_EMIT m->ServerSocket1->acceptError(QAbstractSocket::SocketResourceError);
+        QCOMPARE(p.texty(), QStringList{QStringLiteral("Během připojování klienta došlo k chybě.")});
+        QCOMPARE(p.zpravy[0].ikona, platforma::Ikona::chyba);
+        QVERIFY(m->Panel4->isHidden());
+        QVERIFY(m->nova->isVisible());
+        QVERIFY(!m->Timer2->isActive());
+        QVERIFY(!m->ServerSocket1->isListening());
     }
 
     void port_in_use()
@@ -601,12 +621,19 @@ private Q_SLOTS:
     void peer_closes_mid_game_data()
     {
         QTest::addColumn<bool>("server");
-        QTest::newRow("the program is the server") << true;
-        QTest::newRow("the program is the client") << false;
+        QTest::addColumn<int>("konec_spojeni");
+        QTest::newRow("server, the peer closes") << true << int(zavrena);
+        QTest::newRow("client, the peer closes") << false << int(zavrena);
+        QTest::newRow("server, the peer resets") << true << int(prerusena);
+        QTest::newRow("client, the peer resets") << false << int(prerusena);
+        // Qt reports a reset like a close; other failures come through the error handler.
+        QTest::newRow("server, the connection fails") << true << int(selhala);
+        QTest::newRow("client, the connection fails") << false << int(selhala);
     }
     void peer_closes_mid_game()
     {
         QFETCH(bool, server);
+        QFETCH(int, konec_spojeni);
         Prostredi p;
         auto m = p.okno();
         Protistrana k;
@@ -620,7 +647,17 @@ private Q_SLOTS:
         QCOMPARE(historie, QStringLiteral("43"));
         const QImage pred = pole_obraz(*m);
 
-        k.socket->disconnectFromHost();
+        if (konec_spojeni == prerusena) {
+            // Closing with a zero linger resets the connection.
+            const linger hned{1, 0};
+            QCOMPARE(setsockopt(int(k.socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hned, sizeof hned), 0);
+            k.socket->abort();
+        } else if (konec_spojeni == selhala) {
+            Q_EMIT spojeni_programu(*m)->errorOccurred(QAbstractSocket::NetworkError);
+            QTRY_VERIFY(k.odpojena());   // the failed connection is closed
+        } else {
+            k.socket->disconnectFromHost();
+        }
         QTRY_COMPARE(p.texty(), QStringList{preruseno});
         QCOMPARE(p.zpravy[0].ikona, platforma::Ikona::chyba);
         dobehni();
