@@ -780,8 +780,12 @@ private Q_SLOTS:
         Protistrana k;
         QTcpServer test_server;
         QVERIFY(server ? server_s_klientem(*m, k) : klient_se_serverem(*m, test_server, k));
-        m->odpoj();
+        // "Konec hry" from the game menu, answered Yes.
+        stiskni(m->SpeedButton10);
+        stiskni(m->SpeedButton6);
+        zpravy.prepend(QStringLiteral("Opravdu si přejete ukončit hru?"));
         QCOMPARE(p.texty(), zpravy);   // told inside the close, if at all
+        QVERIFY(m->nova->isVisible());
         QVERIFY(!pripojeno);
         QCOMPARE(pocet_klientu, 0);
         QVERIFY(!m->ServerSocket1->isListening());
