@@ -1,30 +1,10 @@
 #include "net/protokol.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <stdexcept>
 
 namespace {
-constexpr const char* kodovani = "windows-1250";
-
 bool je_cislice(char c) { return c >= '0' && c <= '9'; }
 } // namespace
-
-QByteArray do_1250(const QString& text)
-{
-    QStringEncoder koder(kodovani);
-    if (!koder.isValid())
-        throw std::runtime_error("Kódování windows-1250 není k dispozici.");
-    return koder(text);
-}
-
-QString z_1250(const QByteArray& bajty)
-{
-    QStringDecoder dekoder(kodovani);
-    if (!dekoder.isValid())
-        throw std::runtime_error("Kódování windows-1250 není k dispozici.");
-    return dekoder(bajty);
-}
 
 Prijata rozeber(const QByteArray& text)
 {

@@ -3,14 +3,11 @@
 // A name is "$" and the name; a move is the digit of the column and the digit of the row;
 // a pass is "00". Whatever one read brings is taken as one message.
 
+#include "platform/kodovani.h"
+
 #include <QByteArray>
 #include <QString>
 #include <utility>
-
-// The program's texts at the network's edge. A character without a Windows-1250 code goes
-// out as the substitute byte 0x1A.
-QByteArray do_1250(const QString& text);
-QString z_1250(const QByteArray& bajty);
 
 // The longest name a player can type; a peer's longer name is cut to it.
 inline constexpr int nejdelsi_jmeno = 16;

@@ -91,8 +91,8 @@ private Q_SLOTS:
         QCOMPARE(do_1250(QStringLiteral("Hráč 1")), QByteArray("\x48\x72\xE1\xE8\x20\x31"));
         QCOMPARE(do_1250(QStringLiteral("$Bohouš")), QByteArray("$Bohou\x9A"));
         QCOMPARE(z_1250(QByteArray("\x8A\xED\xF8\xE1")), QStringLiteral("Šířá"));
-        // A character without a code goes out as the substitute byte.
-        QCOMPARE(do_1250(QStringLiteral("a中")), QByteArray("a\x1A"));
+        // A character without a code goes out as a question mark.
+        QCOMPARE(do_1250(QStringLiteral("a中")), QByteArray("a?"));
         const QString vse = QStringLiteral("ěščřžýáíéúůťďňó ĚŠČŘŽÝÁÍÉÚŮŤĎŇÓ €$09");
         QCOMPARE(z_1250(do_1250(vse)), vse);
     }
