@@ -20,3 +20,5 @@ bool smi_tahnout_odsud()
     default: return false;
     }
 }
+
+bool vlastni_tah_site() { return (typ_hry == sit_server && hrac == 0) || (typ_hry == sit_klient && hrac == 1); }

@@ -13,36 +13,31 @@ void TMain::start(QString jmeno_cerneho, QString jmeno_bileho)
     konec = false;
     hrac = 0;
     typ_hry = lokalni;
-    historie.clear();
-    Label20->setText(QStringLiteral("00:00"));
-    Label21->setText(QStringLiteral("00:00"));
-    ListBox1->clear();
     jmena[0] = jmeno_cerneho;
     jmena[1] = jmeno_bileho;
-    casy[0] = casy[1] = 0;
-    Timer1->start();
-    nova->hide();
-    deska->show();
-    zobraz_pole();
-    zobraz_panel();
-    inicializuj_pole();
-    zobraz_hrace();
-    zobraz_pocty();
+    zacni_partii();
 }
 
 void TMain::start_proti_pc()
 {
     platforma::zamichej();
     konec = false;
-    ListBox1->clear();
-    historie.clear();
-    Label20->setText(QStringLiteral("00:00"));
-    Label21->setText(QStringLiteral("00:00"));
     hrac = 0;
     typ_hry = proti_pc;
     jmena[0] = orizni_jmeno(Edit1->text());
     radit = CheckBox1->isChecked();
     jmena[1] = vyber_jmeno_pocitace(jmena[0], platforma::nahodny_index);
+    zacni_partii();
+    if (radit)
+        porad(0);
+}
+
+void TMain::zacni_partii()
+{
+    historie.clear();
+    ListBox1->clear();
+    Label20->setText(QStringLiteral("00:00"));
+    Label21->setText(QStringLiteral("00:00"));
     casy[0] = casy[1] = 0;
     Timer1->start();
     nova->hide();
@@ -52,8 +47,6 @@ void TMain::start_proti_pc()
     inicializuj_pole();
     zobraz_hrace();
     zobraz_pocty();
-    if (radit)
-        porad(0);
 }
 
 void TMain::hraj(int x, int y, Bunka hrac_tahu)
@@ -63,7 +56,8 @@ void TMain::hraj(int x, int y, Bunka hrac_tahu)
     vykresli_kamen(x, y, hrac_tahu);
     otoc_kameny(x, y, hrac_tahu);
     zapis_tah(x, y, hrac_tahu);
-    // Sending this side's move to the peer comes with the network game.
+    if (vlastni_tah_site())
+        odesli_text(QString::number(x) + QString::number(y));
     zobraz_pocty();
     if (nelze_hrat())
         konec_hry();
@@ -90,6 +84,9 @@ void TMain::vzdat_tah(Bunka hrac_tahu)
     if (moznych_tahu(hrac_tahu) != 0)
         return;
     zapis_tah(0, 0, hrac_tahu);
+    // Tested before the turn changes: a pass received from the peer is not sent back.
+    if (vlastni_tah_site())
+        odesli_text(QStringLiteral("00"));
     zmen_hrace();
 }
 

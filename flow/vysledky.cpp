@@ -43,8 +43,8 @@ void TMain::SpeedButton14Click()
 
 void TMain::SpeedButton15Click()
 {
-    // Closing a network connection comes with the network game. Leaving stops the game:
-    // no clock counting unseen, no computer move on a hidden board.
+    // Leaving stops the game: no clock counting unseen, no computer move on a hidden board.
+    odpoj();
     Timer1->stop();
     Timer3->stop();
     vysledky->hide();

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-std::optional<int> cti_port(const QString& text)
+std::optional<int> cti_cislo(const QString& text)
 {
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ')
@@ -36,7 +36,23 @@ std::optional<int> cti_port(const QString& text)
     }
     if (zaporne)
         hodnota = -hodnota;
-    if (hodnota <= 0 || hodnota > std::numeric_limits<int>::max())
+    if (hodnota < std::numeric_limits<int>::min() || hodnota > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(hodnota);
+}
+
+std::optional<int> cti_port(const QString& text)
+{
+    const std::optional<int> port = cti_cislo(text);
+    if (!port || *port <= 0)
+        return std::nullopt;
+    return port;
+}
+
+std::optional<int> cti_tcp_port(const QString& text)
+{
+    const std::optional<int> port = cti_port(text);
+    if (!port || *port > nejvyssi_port)
+        return std::nullopt;
+    return port;
 }

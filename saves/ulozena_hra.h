@@ -3,6 +3,8 @@
 // "tavrela.sav", the ten slots of the program, their default contents and the check that a
 // slot can be resumed. Texts are Windows-1250 inside the record and QString outside it.
 
+#include "platform/kodovani.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtEndian>
@@ -47,22 +49,18 @@ extern std::array<TUlozenaHra, pocet_slotu> sloty;
 // Slot n as a fresh game of "Hráč 1" against "Hráč 2", every other byte 0.
 TUlozenaHra vychozi_slot(int cislo);
 
-// Windows-1250 at the edge: a character the code page cannot hold becomes "?".
-QByteArray do_cp1250(const QString& text);
-QString z_cp1250(const QByteArray& bajty);
-
 // The string's text; a length byte beyond the room counts as the whole room.
 template <int N>
 QString text(const Retezec<N>& r)
 {
-    return z_cp1250(QByteArray(reinterpret_cast<const char*>(r.znaky), r.delka < N ? r.delka : N));
+    return z_1250(QByteArray(reinterpret_cast<const char*>(r.znaky), r.delka < N ? r.delka : N));
 }
 
 // Stores at most N characters and leaves the places after them as they were.
 template <int N>
 void nastav(Retezec<N>& r, const QString& hodnota)
 {
-    const QByteArray bajty = do_cp1250(hodnota).left(N);
+    const QByteArray bajty = do_1250(hodnota).left(N);
     r.delka = std::uint8_t(bajty.size());
     std::copy(bajty.begin(), bajty.end(), r.znaky);
 }

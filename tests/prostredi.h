@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QList>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -33,6 +34,15 @@ inline void rozestav(TMain& main, const std::array<const char*, 8>& radky)
 inline void klikni(TMain& main, int x, int y, Qt::MouseButton tlacitko = Qt::LeftButton)
 {
     QTest::mouseClick(main.Image1, tlacitko, {}, QPoint((x - 1) * 70 + 35, (y - 1) * 70 + 35));
+}
+
+// A TCP port that nothing listens on: the system picks it and it is given back at once.
+inline quint16 volny_port()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::Any, 0))
+        qFatal("no free port: %s", qPrintable(server.errorString()));
+    return server.serverPort();
 }
 
 struct Zprava {

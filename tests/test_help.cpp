@@ -3,6 +3,7 @@
 
 #include "flow/stav.h"
 #include "flow/zaznam.h"
+#include "net/adresa.h"
 #include "prostredi.h"
 #include "ui/help_texty.h"
 #include "ui/u_tavrela_splash_screen.h"
@@ -246,14 +247,27 @@ private Q_SLOTS:
         QCOMPARE(r[10], QStringLiteral("serveru ve formě doménového jména (") + priklad_domeny + QStringLiteral("), "));
         QCOMPARE(r[11], QStringLiteral("kanonického jména (") + priklad_jmena_serveru + QStringLiteral(") nebo IP adresy "));
         QCOMPARE(r[12], QStringLiteral("(") + priklad_ip_adresy + QStringLiteral("). "));
-        QVERIFY(priklad_domeny.contains(u'.'));
-        QVERIFY(!priklad_jmena_serveru.contains(u'.'));
-        const QStringList cisla = priklad_ip_adresy.split(u'.');
-        QCOMPARE(cisla.size(), 4);
-        for (const QString& cislo : cisla) {
-            bool ok = false;
-            QVERIFY(cislo.toInt(&ok) <= 255 && ok);
-        }
+        QCOMPARE(spravna_adresa(priklad_domeny), jmeno_pocitace);
+        QCOMPARE(spravna_adresa(priklad_jmena_serveru), jmeno_pocitace);
+        QCOMPARE(spravna_adresa(priklad_ip_adresy), ciselna_adresa);
+        QVERIFY(priklad_domeny.contains(u'.') && !priklad_jmena_serveru.contains(u'.'));
+    }
+
+    // The message about a wrong server address gives the same three examples.
+    void wrong_address_names_the_same_examples()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        klikni(m->RadioButton6);
+        m->Edit2->setText(QStringLiteral("Bohouš"));
+        m->Edit4->setText(QStringLiteral("her_na"));
+        klikni(m->SpeedButton1);
+        QCOMPARE(p.zpravy.size(), 1);
+        const QString zprava = p.zpravy[0].text;
+        QVERIFY2(zprava.contains(QStringLiteral("doménového jména (") + priklad_domeny + u')')
+                     && zprava.contains(QStringLiteral("kanonického jména (") + priklad_jmena_serveru + u')')
+                     && zprava.contains(QStringLiteral("IP adresy (") + priklad_ip_adresy + u')'),
+                 qPrintable(zprava));
     }
 
     void about_shows_the_splash_for_three_seconds()

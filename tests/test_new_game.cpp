@@ -15,6 +15,9 @@ const QString jmeno_chybi = QStringLiteral("Musíte zadat Vaše jméno!");
 const QString jmena_chybi = QStringLiteral("Musíte zadat jména obou hráčů!");
 const QString jmena_shodna = QStringLiteral("Jména hráčů se nemohou shodovat!");
 const QString spatny_port = QStringLiteral("Neplatná hodnota portu!");
+const QString spatna_adresa = QStringLiteral(
+    "Neplatná adresa serveru. Adresu zadávejte ve tvaru doménového jména (hra.tavrela.cz), "
+    "kanonického jména (herna) nebo IP adresy (192.168.0.10).");
 
 // The screen's controls by their names, so that the tables can name them.
 QWidget* ovladac(const TMain& m, const QString& jmeno)
@@ -410,11 +413,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("port5");
         QTest::addColumn<QString>("zprava");   // empty: none
         QTest::addColumn<QString>("fokus");    // after the message
-        QTest::addColumn<bool>("zacala");      // the board screen took over
+        QTest::addColumn<bool>("zacala");      // the board or the server's waiting screen took over
 
         const QStringList dva = seznam("RadioButton4"), server = seznam("RadioButton2"),
                           klient = seznam("RadioButton6");
         const QString t = QStringLiteral("1111"), x = QStringLiteral("x"), nic;
+        const QString volny = QString::number(volny_port()), velky = QStringLiteral("65536");
         // clang-format off
         QTest::newRow("computer: no name") << QStringList() << nic << nic << t << t << jmeno_chybi << "Edit1" << false;
         QTest::newRow("computer: blanks and a tab") << QStringList() << " \t  " << nic << t << t << jmeno_chybi << "Edit1" << false;
@@ -429,10 +433,13 @@ private Q_SLOTS:
         QTest::newRow("two: case differs") << dva << "Alena" << "alena" << t << t << nic << nic << true;
         QTest::newRow("server: no name before the port") << server << "  " << nic << "0" << t << jmeno_chybi << "Edit1" << false;
         QTest::newRow("server: bad port") << server << "Alena" << nic << "0" << t << spatny_port << "Edit3" << false;
-        QTest::newRow("server: its own port only") << server << "Alena" << nic << t << x << nic << nic << false;
+        QTest::newRow("server: port beyond TCP") << server << "Alena" << nic << velky << t << spatny_port << "Edit3" << false;
+        QTest::newRow("server: its own port only") << server << "Alena" << nic << volny << x << nic << nic << true;
         QTest::newRow("client: no name before the port") << klient << nic << " " << t << x << jmeno_chybi << "Edit2" << false;
         QTest::newRow("client: bad port") << klient << nic << "Bohouš" << t << "8o" << spatny_port << "Edit5" << false;
-        QTest::newRow("client: its own port only") << klient << nic << "Bohouš" << x << t << nic << nic << false;
+        QTest::newRow("client: port beyond TCP") << klient << nic << "Bohouš" << t << velky << spatny_port << "Edit5" << false;
+        // With the port read, the empty server field is what the client's Start refuses.
+        QTest::newRow("client: its own port only") << klient << nic << "Bohouš" << x << t << spatna_adresa << "Edit4" << false;
         QTest::newRow("saved game: no checks") << seznam("RadioButton7") << nic << nic << x << x << nic << nic << true;
         // clang-format on
     }
@@ -465,7 +472,7 @@ private Q_SLOTS:
             over_fokus(*m, fokus);
         }
         QCOMPARE(m->nova->isHidden(), zacala);
-        QCOMPARE(m->deska->isVisible(), zacala);
+        QCOMPARE(m->deska->isVisible() || m->Panel4->isVisible(), zacala);
         // Start reads the names but writes nothing back.
         QCOMPARE(m->Edit1->text(), cerny);
         QCOMPARE(m->Edit2->text(), bily);
@@ -493,7 +500,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("port");   // 0: refused
         const std::pair<const char*, int> pripady[] = {
             {"1111", 1111},   {" 80", 80},      {"  +5", 5},     {"$1F", 31},          {"0x10", 16},
-            {"x10", 16},      {"0080", 80},     {"70000", 70000}, {"2147483647", 2147483647},
+            {"x10", 16},      {"0080", 80},     {"65535", 65535}, {"65536", 65536},    {"70000", 70000},
+            {"2147483647", 2147483647},
             {"0", 0},         {"-3", 0},        {"", 0},          {"80 ", 0},           {"8o", 0},
             {"99999999999", 0}, {"2147483648", 0}, {"-0", 0},     {"+-5", 0},           {"+ 5", 0},
             {"1F", 0},        {"$", 0},         {"0x", 0},        {"$FFFFFFFF", 0},     {"８０", 0}};
@@ -506,33 +514,35 @@ private Q_SLOTS:
         QFETCH(int, port);
         QCOMPARE(cti_port(text), port ? std::optional<int>(port) : std::nullopt);
 
-        // The server's port on the screen, untrimmed.
+        // On the screen, untrimmed and only within TCP's range. The client's port is tried,
+        // with no server address: a port that passes meets the address check instead, and
+        // nothing listens or connects.
         Prostredi p;
         auto m = otevri(p);
-        klikni(m->RadioButton2);
-        QTest::keyClicks(m->Edit1, QStringLiteral("Alena"));
-        m->Edit3->setText(text);
+        klikni(m->RadioButton6);
+        m->Edit2->setText(QStringLiteral("Bohouš"));
+        m->Edit5->setText(text);
         klikni(m->SpeedButton1);
-        if (port) {
-            QVERIFY(p.zpravy.isEmpty());
-        } else {
-            QCOMPARE(p.texty(), QStringList{spatny_port});
-            over_fokus(*m, QStringLiteral("Edit3"));
-        }
-        QCOMPARE(m->Edit3->text(), text);
+        const bool tcp = port >= 1 && port <= 65535;
+        QCOMPARE(p.texty(), QStringList{tcp ? spatna_adresa : spatny_port});
+        over_fokus(*m, tcp ? QStringLiteral("Edit4") : QStringLiteral("Edit5"));
+        QCOMPARE(m->Edit5->text(), text);
     }
 
-    void client_address_left_as_typed()
+    void client_address_trimmed_and_lowered()
     {
         Prostredi p;
         auto m = otevri(p);
         klikni(m->RadioButton6);
         QTest::keyClicks(m->Edit2, QStringLiteral("Bohous"));
         m->Edit4->setFocus();
-        QTest::keyClicks(m->Edit4, QStringLiteral(" Hra.Tavrela.CZ "));
+        QTest::keyClicks(m->Edit4, QStringLiteral(" LocalHost "));
+        m->Edit5->setText(QString::number(volny_port()));
         klikni(m->SpeedButton1);
         QVERIFY(p.zpravy.isEmpty());
-        QCOMPARE(m->Edit4->text(), QStringLiteral(" Hra.Tavrela.CZ "));
+        QVERIFY(m->Panel5->isVisible());
+        QCOMPARE(m->ClientSocket1->peerName(), QStringLiteral("localhost"));
+        QCOMPARE(m->Edit4->text(), QStringLiteral(" LocalHost "));
     }
 
     void enter_acts_like_start_data()

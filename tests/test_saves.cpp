@@ -252,7 +252,7 @@ private Q_SLOTS:
         QByteArray vsechny(256, '\0');
         for (int b = 0; b < 256; ++b)
             vsechny[b] = char(b);
-        QCOMPARE(do_cp1250(z_cp1250(vsechny)), vsechny);
+        QCOMPARE(do_1250(z_1250(vsechny)), vsechny);
     }
 
     void first_start_creates_the_file()

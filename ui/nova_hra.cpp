@@ -2,6 +2,7 @@
 
 #include "assets/artwork.h"
 #include "flow/zaznam.h"
+#include "net/adresa.h"
 #include "net/port.h"
 #include "platform/platforma.h"
 #include "ui/u_tavrela_main.h"
@@ -267,18 +268,22 @@ void TMain::SpeedButton1Click()
         }
         return;
     }
+    // A port beyond TCP's range is refused like 0.
     if (RadioButton5->isChecked()) {
         if (cerny.isEmpty())
             return odmitni(QStringLiteral("Musíte zadat Vaše jméno!"), Edit1);
-        if (!cti_port(Edit3->text()))
+        const std::optional<int> port = cti_tcp_port(Edit3->text());
+        if (!port)
             return odmitni(QStringLiteral("Neplatná hodnota portu!"), Edit3);
+        start_sit(true, QString(), *port);
     } else {
         if (bily.isEmpty())
             return odmitni(QStringLiteral("Musíte zadat Vaše jméno!"), Edit2);
-        if (!cti_port(Edit5->text()))
+        const std::optional<int> port = cti_tcp_port(Edit5->text());
+        if (!port)
             return odmitni(QStringLiteral("Neplatná hodnota portu!"), Edit5);
+        start_sit(false, uprav_adresu(Edit4->text()), *port);
     }
-    // The network game is started by the connection layer, which is not part of the program yet.
 }
 
 void TMain::SpeedButton2Click() { close(); }

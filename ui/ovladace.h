@@ -62,6 +62,7 @@ public:
     // Press and click of the picture; the coordinates are the picture's own.
     std::function<void(Qt::MouseButton, QPoint)> stisk;
     std::function<void()> klik;
+    int Tag = 0;   // a number the program keeps with the picture
 
 protected:
     void paintEvent(QPaintEvent*) override;

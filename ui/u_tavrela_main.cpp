@@ -51,6 +51,7 @@ TMain::TMain() : QWidget(nullptr)
     vytvor_menu();
     vytvor_novou_hru();
     vytvor_vysledky();
+    vytvor_cekani();
     vytvor_help();
 
     Timer1 = new QTimer(this);
@@ -59,13 +60,18 @@ TMain::TMain() : QWidget(nullptr)
     Timer3 = new QTimer(this);
     Timer3->setInterval(2000);
     connect(Timer3, &QTimer::timeout, this, obsluha([this] { Timer3Timer(); }));
+    vytvor_sit();
 
     // The rules draw every stone they place or turn through the board view.
     nastav_kreslic([this](int x, int y, Bunka kamen) { vykresli_kamen(x, y, kamen); });
     FormCreate();
 }
 
-TMain::~TMain() { nastav_kreslic({}); }
+TMain::~TMain()
+{
+    nastav_kreslic({});
+    ztis_sit();
+}
 
 void TMain::FormCreate()
 {

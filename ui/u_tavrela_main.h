@@ -2,8 +2,10 @@
 // The main window: one borderless window covering the screen, whose screens are panels
 // shown and hidden by name. It owns every control, timer and image of the program.
 // Its operations are filed by subsystem: the turn cycle in flow/, the computer in ai/,
-// the saved games in saves/, the screens and the drawing in ui/.
+// the saved games in saves/, the connection and its messages in net/, the screens and the
+// drawing in ui/.
 
+#include "net/protokol.h"
 #include "platform/platforma.h"
 #include "rules/pravidla.h"
 #include "ui/ovladace.h"
@@ -17,6 +19,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -89,10 +93,15 @@ public:
     Obrazek* Image12;
     QLabel* Label10;
     Tlacitko *SpeedButton13, *SpeedButton14, *SpeedButton15;
-    Panel *Panel4, *Panel5;
+    Panel *Panel4, *Panel5;          // the server's and the client's wait
+    QLabel *Label11, *Label12;
+    Obrazek *Image10, *Image9;       // the moving bars; each keeps its length in its Tag
+    QFrame *Bevel1, *Bevel2;
+    Tlacitko *SpeedButton11, *SpeedButton12;
 
     // --- timers -------------------------------------------------------------------------------
     QTimer* Timer1;                  // the players' clocks, every second
+    QTimer* Timer2;                  // the bar of the network waiting screens, every 10 ms
     QTimer* Timer3;                  // the computer's two-second delay
 
     // --- start-up and shutdown (ui/) ----------------------------------------------------------
@@ -132,6 +141,27 @@ public:
     void SpeedButton4Click();
     void ComboBox1Change();
     void ComboBox2Change();
+
+    // --- network (net/) -----------------------------------------------------------------------
+    QTcpServer* ServerSocket1;       // listens from the server's Start until it leaves
+    QTcpSocket* ClientSocket1;
+    QPointer<QTcpSocket> spojeni;    // the server's one client connection
+    void start_sit(bool server, const QString& adresa, int port);
+    void cekat_klienta();
+    void cekat_server();
+    void Timer2Timer();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
+    void ServerSocket1ClientConnect(QTcpSocket* klient);
+    void ClientSocket1Connect();
+    void ServerSocket1ClientDisconnect(QTcpSocket* klient);
+    void ClientSocket1Disconnect();
+    void ServerSocket1ClientError(QTcpSocket* klient, QAbstractSocket::SocketError kod);
+    void ClientSocket1Error(QAbstractSocket::SocketError kod);
+    void odpoj();
+    void odesli_text(const QString& text);
+    void ServerSocket1ClientRead(QTcpSocket* klient);
+    void ClientSocket1Read();
 
     // --- board view (ui/) -----------------------------------------------------------------------
     void zobraz_pole();
@@ -173,9 +203,6 @@ public:
     void SpeedButton16Click();
     void TreeView1Change(QTreeWidgetItem* polozka);
 
-    // --- network (net/) -----------------------------------------------------------------------------
-    void odpoj();
-
     // Centres a panel on the screen.
     void vycentruj(QWidget* panel) const;
 
@@ -189,10 +216,16 @@ private:
     void vytvor_panel_hracu();
     void vytvor_vysledky();
     void vytvor_menu();
+    void vytvor_cekani();
+    void vytvor_sit();
+    void ztis_sit();
     void vytvor_help();
     // The board screen takes input again once neither the help nor the result box covers it.
     void uvolni_desku();
     void propoj_novou_hru();
+    // What every start of a game does once the players are set: empty records and clocks,
+    // the clock running, and the board screen with the starting position.
+    void zacni_partii();
     // Runs an event handler through the general error handler.
     template <typename F> static auto obsluha(F f)
     {
@@ -203,4 +236,18 @@ private:
 
     bool odmitnuto_ = false;
     QPointer<QWidget> fokus_pred_napovedou_;   // gets the focus back when the help closes
+
+    // The network's own helpers (net/).
+    void cekej(Panel* panel, Obrazek* pruh);
+    void zapoj_klienta(QTcpSocket* klient);
+    void uvolni_klienta(QTcpSocket* klient);
+    void zavri_server();
+    void spojeni_stoji(Panel* cekani, Bunka vlastni);
+    void spojeni_skoncilo();
+    QString selhani(Panel* cekani, const QString& pri_pripojovani);
+    QTcpSocket* aktualni_spojeni() const;
+    void cti_spojeni();
+    void prijmi_zpravu(const QByteArray& prijato, Bunka soupere);
+    Prijem prijem_;
+    bool cteni_bezi_ = false;
 };

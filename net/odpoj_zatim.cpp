@@ -1,3 +1,0 @@
-#include "ui/u_tavrela_main.h"
-
-void TMain::odpoj() {}

@@ -1,0 +1,63 @@
+// The game's messages: this side's name, moves and passes go out; the peer's come in and
+// are checked against this side's own board before they are played.
+
+#include "flow/stav.h"
+#include "platform/platforma.h"
+#include "ui/u_tavrela_main.h"
+
+QTcpSocket* TMain::aktualni_spojeni() const
+{
+    switch (typ_hry) {
+    case sit_server: return spojeni;
+    case sit_klient: return ClientSocket1;
+    default: return nullptr;
+    }
+}
+
+void TMain::odesli_text(const QString& text)
+{
+    // A failed send comes back as the socket's error.
+    QTcpSocket* cil = aktualni_spojeni();
+    if (cil && cil->state() == QAbstractSocket::ConnectedState)
+        cil->write(do_1250(text));
+}
+
+void TMain::cti_spojeni()
+{
+    // Qt emits no new readyRead while a slot of the same socket runs, and a read handler may
+    // be held in the error box of a bad move; what arrives meanwhile is read once the box is
+    // closed. A read of another connection waits the same way, so the boxes never pile up.
+    if (cteni_bezi_)
+        return;
+    cteni_bezi_ = true;
+    for (QTcpSocket* zdroj; (zdroj = aktualni_spojeni()) && zdroj->bytesAvailable() > 0;)
+        platforma::osetri([this, zdroj] {
+            if (typ_hry == sit_server)
+                ServerSocket1ClientRead(zdroj);
+            else
+                ClientSocket1Read();
+        });
+    cteni_bezi_ = false;
+}
+
+void TMain::ServerSocket1ClientRead(QTcpSocket* klient) { prijmi_zpravu(klient->readAll(), BILY); }
+
+void TMain::ClientSocket1Read() { prijmi_zpravu(ClientSocket1->readAll(), CERNY); }
+
+void TMain::prijmi_zpravu(const QByteArray& prijato, Bunka soupere)
+{
+    const Prijata zprava = rozeber(prijem_.prijmi(prijato));
+    if (zprava.druh == Prijata::nazev) {
+        jmena[soupere] = zprava.jmeno;
+        // Each side marks the peer's name, never its own, when the two are the same.
+        if (jmena[soupere] == jmena[1 - soupere])
+            jmena[soupere] += u'1';
+        zobraz_hrace();
+    } else if (zprava.druh == Prijata::dvojice && hrac == soupere) {
+        const auto [x, y] = cti_tah(zprava.znaky);
+        if (x == 0)
+            vzdat_tah(hrac);   // passes only if the peer really has no move
+        else if (x <= 8 && y >= 1 && y <= 8 && spravny_tah(x, y, hrac))
+            hraj(x, y, hrac);
+    }
+}

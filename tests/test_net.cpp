@@ -1,0 +1,193 @@
+// The network's window-free pieces: the server address check, the Windows-1250 edge and the
+// reading of received texts.
+
+#include "net/adresa.h"
+#include "net/protokol.h"
+
+#include <QTest>
+
+class TestNet : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void address_check_data()
+    {
+        QTest::addColumn<QString>("adresa");
+        QTest::addColumn<int>("druh");
+        const std::pair<const char*, int> pripady[] = {
+            {"", 0},
+            {"192.168.0.10", 1},
+            {"0.0.0.0", 1},
+            {"255.255.255.255", 1},
+            {"010.1.1.1", 1},
+            {"x1f.0.0.1", 1},
+            {"10.0.0.256", 0},
+            {"1000.1.1.1", 0},
+            {"-1.0.0.1", 0},
+            {"100.100.100.1000", 2},
+            {"10.0.0", 2},
+            {"1.2.3.4.5", 2},
+            {"10.0.0.1a", 2},
+            {"1..2.3", 2},
+            {"herna", 2},
+            {"herna-2.doma", 2},
+            {"a..b", 2},
+            {"a...b", 0},
+            {".herna", 0},
+            {"herna.", 0},
+            {"her_na", 0},
+            {"Herna", 0},
+            {"hernička", 0},
+            // beyond the table
+            {"0x1f.0.0.1", 1},         // the other hexadecimal prefix
+            {"-0.0.0.1", 1},           // minus zero is zero
+            {"xff.xff.xff.xff", 1},
+            {"x100.0.0.1", 0},         // 256 written in hex
+            {"xffffffff.0.0.1", 2},    // too big for a number at all: a host name
+            {"-.0.0.1", 2},            // a sign alone is no number
+            {"x.0.0.1", 2},            // a prefix alone is no number
+            {"10.0.0.-", 2},
+            {"1.2.3.4", 1},
+            {"127.0.0.1", 1},
+            {"a.b", 2},                // one dot in three characters
+            {"a..", 0},                // ends with a dot
+            {"-", 2},                  // a hyphen may stand anywhere
+            {"localhost", 2},
+            {"1 .2.3.4", 0},           // a blank is not allowed
+            {"1.2.3.4 ", 0},
+            {"1.2.3.$4", 0},           // nor the port's "$" prefix
+            {"+1.2.3.4", 0},           // nor a plus sign
+            {"ab:cd", 0},
+            {"hra.tavrela.cz", 2}};
+        for (auto [adresa, druh] : pripady)
+            QTest::newRow(adresa[0] ? adresa : "(empty)") << QString::fromUtf8(adresa) << druh;
+    }
+    void address_check()
+    {
+        QFETCH(QString, adresa);
+        QFETCH(int, druh);
+        QCOMPARE(spravna_adresa(adresa), druh);
+    }
+
+    void numeric_address_as_the_check_reads_it()
+    {
+        QCOMPARE(hodnota_adresy(QStringLiteral("192.168.0.10")), 0xC0A8000Au);
+        QCOMPARE(hodnota_adresy(QStringLiteral("010.1.1.1")), 0x0A010101u);   // ten, not octal eight
+        QCOMPARE(hodnota_adresy(QStringLiteral("x1f.0.0.1")), 0x1F000001u);
+        QCOMPARE(hodnota_adresy(QStringLiteral("-0.0.0.1")), 0x00000001u);
+        QCOMPARE(hodnota_adresy(QStringLiteral("255.255.255.255")), 0xFFFFFFFFu);
+    }
+
+    void server_field_as_start_hands_it_on()
+    {
+        QCOMPARE(uprav_adresu(QStringLiteral(" \tHra.Tavrela.CZ \r\n")), QStringLiteral("hra.tavrela.cz"));
+        // Only A-Z are lowered: letters with diacritics keep their case, inner blanks stay.
+        QCOMPARE(uprav_adresu(QStringLiteral("HERNIČKA X")), QStringLiteral("herniČka x"));
+        QCOMPARE(uprav_adresu(QStringLiteral("   ")), QString());
+    }
+
+    void windows_1250_edge()
+    {
+        QCOMPARE(do_1250(QStringLiteral("Hráč 1")), QByteArray("\x48\x72\xE1\xE8\x20\x31"));
+        QCOMPARE(do_1250(QStringLiteral("$Bohouš")), QByteArray("$Bohou\x9A"));
+        QCOMPARE(z_1250(QByteArray("\x8A\xED\xF8\xE1")), QStringLiteral("Šířá"));
+        // A character without a code goes out as a question mark.
+        QCOMPARE(do_1250(QStringLiteral("a中")), QByteArray("a?"));
+        const QString vse = QStringLiteral("ěščřžýáíéúůťďňó ĚŠČŘŽÝÁÍÉÚŮŤĎŇÓ €$09");
+        QCOMPARE(z_1250(do_1250(vse)), vse);
+    }
+
+    void received_texts_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<QString>("jmeno");
+        QTest::addColumn<QByteArray>("znaky");
+        const QString x;
+        const QByteArray y;
+        // clang-format off
+        QTest::newRow("name") << QByteArray("$Eva") << int(Prijata::nazev) << QStringLiteral("Eva") << y;
+        QTest::newRow("name in 1250") << QByteArray("$Bohou\x9A") << int(Prijata::nazev) << QStringLiteral("Bohouš") << y;
+        QTest::newRow("empty name") << QByteArray("$") << int(Prijata::nazev) << QString() << y;
+        QTest::newRow("dollar inside") << QByteArray("$$a$") << int(Prijata::nazev) << QStringLiteral("$a$") << y;
+        QTest::newRow("blanks kept") << QByteArray("$ Eva ") << int(Prijata::nazev) << QStringLiteral(" Eva ") << y;
+        QTest::newRow("name and a move merged") << QByteArray("$Eva43") << int(Prijata::nazev) << QStringLiteral("Eva43") << y;
+        QTest::newRow("overlong name cut") << QByteArray("$abcdefghijklmnopqrstuvwxyz")
+                                           << int(Prijata::nazev) << QStringLiteral("abcdefghijklmnop") << y;
+        QTest::newRow("move") << QByteArray("43") << int(Prijata::dvojice) << x << QByteArray("43");
+        QTest::newRow("pass") << QByteArray("00") << int(Prijata::dvojice) << x << QByteArray("00");
+        QTest::newRow("two letters") << QByteArray("ab") << int(Prijata::dvojice) << x << QByteArray("ab");
+        QTest::newRow("empty") << QByteArray() << int(Prijata::nic) << x << y;
+        QTest::newRow("one character") << QByteArray("4") << int(Prijata::nic) << x << y;
+        QTest::newRow("two moves merged") << QByteArray("4335") << int(Prijata::nic) << x << y;
+        QTest::newRow("three characters") << QByteArray("435") << int(Prijata::nic) << x << y;
+        QTest::newRow("move then a name") << QByteArray("43$Eva") << int(Prijata::nic) << x << y;
+        // clang-format on
+    }
+    void received_texts()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, druh);
+        QFETCH(QString, jmeno);
+        QFETCH(QByteArray, znaky);
+        const Prijata p = rozeber(text);
+        QCOMPARE(int(p.druh), druh);
+        QCOMPARE(p.jmeno, jmeno);
+        QCOMPARE(p.znaky, znaky);
+    }
+
+    void received_move_digits()
+    {
+        QCOMPARE(cti_tah("43"), std::make_pair(4, 3));
+        QCOMPARE(cti_tah("00"), std::make_pair(0, 0));
+        QCOMPARE(cti_tah("05"), std::make_pair(0, 5));
+        QCOMPARE(cti_tah("90"), std::make_pair(9, 0));
+        try {
+            cti_tah(QByteArray("\x00" "\x8A", 2));
+            QFAIL("a NUL and a letter read as a move");
+        } catch (const std::exception& e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Přijatý tah „?Š“ není dvojice číslic."));
+        }
+        for (const char* spatny : {"4x", "x4", "0x", " 4", "4 ", "+4", "\x00" "4", "\xB9\xB2"}) {
+            bool hozeno = false;
+            try {
+                cti_tah(QByteArray(spatny, 2));
+            } catch (const std::exception& e) {
+                hozeno = true;
+                QVERIFY2(QString::fromUtf8(e.what()).endsWith(QStringLiteral("“ není dvojice číslic.")), e.what());
+            }
+            QVERIFY2(hozeno, spatny);
+        }
+    }
+
+    void split_move_joined()
+    {
+        // Each row: the reads in order, then what is acted on after each.
+        const std::pair<QByteArrayList, QByteArrayList> pripady[] = {
+            {{"4", "3"}, {"", "43"}},
+            {{"0", "0"}, {"", "00"}},
+            {{"4", "35"}, {"", "435"}},                 // joined, then too long to be a move
+            {{"4", "$Eva"}, {"", "$Eva"}},              // not a digit: the waiting one is dropped
+            {{"4", "x"}, {"", "x"}},
+            {{"4", "", "3"}, {"", "", "43"}},           // an empty read changes nothing
+            {{"4", "5", "6"}, {"", "45", ""}},          // a joined pair is not held again
+            {{"x"}, {"x"}},                             // only a digit waits
+            {{"$"}, {"$"}},
+            {{"43", "5"}, {"43", ""}}};
+        for (const auto& [cteni, vysledky] : pripady) {
+            Prijem prijem;
+            QByteArrayList dostal;
+            for (const QByteArray& text : cteni)
+                dostal << prijem.prijmi(text);
+            QCOMPARE(dostal, vysledky);
+        }
+        Prijem prijem;
+        QCOMPARE(prijem.prijmi("4"), QByteArray());
+        prijem.vyprazdni();   // a new connection forgets what waited
+        QCOMPARE(prijem.prijmi("3"), QByteArray());
+        QCOMPARE(prijem.prijmi("5"), QByteArray("35"));
+    }
+};
+
+QTEST_MAIN(TestNet)
+#include "test_net.moc"
