@@ -1,3 +1,5 @@
+// The program's style: Qt's Fusion with the desktop's fields, lists, indicators and focus frame.
+
 #include "ui/vzhled.h"
 
 #include "ui/ovladace.h"
@@ -145,12 +147,14 @@ private:
 
     void kresli_ovladac(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const
     {
+        // A check box or radio button switched off itself has a grey caption.
         const auto* tlacitko = qstyleoption_cast<const QStyleOptionButton*>(o);
         if ((e == CE_CheckBoxLabel || e == CE_RadioButtonLabel) && tlacitko && !(o->state & State_Enabled)) {
             QStyleOptionButton vypnute(*tlacitko);
             vypnute.palette.setColor(QPalette::WindowText, barvy::seda);
             return QProxyStyle::drawControl(e, &vypnute, p, w);
         }
+        // The list's text in its own colour, or as a selection while the list has the focus.
         if (e == CE_ComboBoxLabel)
             p->setPen(o->palette.color(o->state & State_HasFocus ? QPalette::HighlightedText : QPalette::ButtonText));
         QProxyStyle::drawControl(e, o, p, w);
