@@ -5,6 +5,12 @@
 #include <QString>
 #include <cstdint>
 
+// Example server addresses, shown where a user learns what to type: a domain name, a
+// single-label host name and an IPv4 address.
+inline const QString priklad_domeny = QStringLiteral("hra.tavrela.cz");
+inline const QString priklad_jmena_serveru = QStringLiteral("herna");
+inline const QString priklad_ip_adresy = QStringLiteral("192.168.0.10");
+
 // What spravna_adresa finds.
 inline constexpr int neplatna_adresa = 0;
 inline constexpr int ciselna_adresa = 1;   // a dotted IPv4 address

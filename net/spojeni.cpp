@@ -25,9 +25,9 @@
 
 namespace {
 const QString preruseno = QStringLiteral("Síťové spojení bylo přerušeno.\nVe hře nelze dále pokračovat.");
-const QString neplatna = QStringLiteral(
-    "Neplatná adresa serveru. Adresu zadávejte ve tvaru doménového jména (hra.tavrela.cz), "
-    "kanonického jména (herna) nebo IP adresy (192.168.0.10).");
+const QString neplatna = QStringLiteral("Neplatná adresa serveru. Adresu zadávejte ve tvaru doménového jména (%1), "
+                                        "kanonického jména (%2) nebo IP adresy (%3).")
+                             .arg(priklad_domeny, priklad_jmena_serveru, priklad_ip_adresy);
 const QColor barva_pruhu(51, 85, 153);
 // The most the program holds unread from the peer; more waits in the network. A peer's texts
 // are a few bytes; this only keeps a flood out of memory while an error box is open.

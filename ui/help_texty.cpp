@@ -3,11 +3,9 @@
 
 #include "ui/help_texty.h"
 
-#include <QStringList>
+#include "net/adresa.h"
 
-const QString priklad_domeny = QStringLiteral("hra.tavrela.cz");
-const QString priklad_jmena_serveru = QStringLiteral("herna");
-const QString priklad_ip_adresy = QStringLiteral("192.168.0.10");
+#include <QStringList>
 
 namespace {
 QString radky(const QStringList& radky)

@@ -11,9 +11,3 @@ struct TemaNapovedy {
 
 inline constexpr int pocet_temat = 7;
 const std::array<TemaNapovedy, pocet_temat>& temata_napovedy();
-
-// The example server addresses of the network topic: a domain name, a single-label host
-// name and an IPv4 address. The message about a wrong server address names the same three.
-extern const QString priklad_domeny;
-extern const QString priklad_jmena_serveru;
-extern const QString priklad_ip_adresy;
