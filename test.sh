@@ -1,7 +1,27 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds into build/ and runs every test headless.
+# Installs what is missing, builds and runs every test headless.
+#   ./test.sh             the normal build in build/
+#   ./test.sh --sanitize  the same tests built with AddressSanitizer and UBSan, in build-san/
 set -euo pipefail
 cd "$(dirname "$0")"
+
+case "${1:-}" in
+    "") ;;
+    --sanitize)
+        sestaveni=build-san
+        volby_cmake=(-DTAVRELA_SANITIZE=ON)
+        # Any report ends the test program with a failure; the suppressions hold only
+        # reports from outside our code, each with its reason.
+        export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1"
+        export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+        export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tools/ubsan.supp"
+        ;;
+    *)
+        echo "Usage: $0 [--sanitize]" >&2
+        exit 2
+        ;;
+esac
+
 source tools/priprava.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure
+ctest --test-dir "$sestaveni" --output-on-failure

@@ -1,9 +1,9 @@
 #include "assets/artwork.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -240,27 +240,30 @@ private Q_SLOTS:
         QCOMPARE(adresa.scheme(), QStringLiteral("qrc"));
         QFile soubor(QLatin1Char(':') + adresa.path());
         QVERIFY2(soubor.open(QIODevice::ReadOnly), qPrintable(soubor.fileName()));
-        const QByteArray data = soubor.readAll();
-        QVERIFY(data.size() > 44);
-        QCOMPARE(data.left(4), QByteArray("RIFF"));
-        QCOMPARE(data.mid(8, 4), QByteArray("WAVE"));
-        QCOMPARE(qFromLittleEndian<quint32>(data.constData() + 4), quint32(data.size() - 8));
+        QDataStream wav(&soubor);
+        wav.setByteOrder(QDataStream::LittleEndian);
+        char druh[4];
+        quint32 delka_souboru = 0;
+        QCOMPARE(wav.readRawData(druh, 4), 4);
+        QCOMPARE(QByteArray(druh, 4), QByteArray("RIFF"));
+        wav >> delka_souboru;
+        QCOMPARE(qint64(delka_souboru), soubor.size() - 8);
+        QCOMPARE(wav.readRawData(druh, 4), 4);
+        QCOMPARE(QByteArray(druh, 4), QByteArray("WAVE"));
 
         // Walk the chunks for the format and the length of the samples.
-        quint16 format = 0, kanaly = 0, bity = 0;
-        quint32 za_sekundu = 0, delka_dat = 0;
-        for (qsizetype i = 12; i + 8 <= data.size();) {
-            const QByteArray druh = data.mid(i, 4);
-            const quint32 delka = qFromLittleEndian<quint32>(data.constData() + i + 4);
-            if (druh == "fmt ") {
-                format = qFromLittleEndian<quint16>(data.constData() + i + 8);
-                kanaly = qFromLittleEndian<quint16>(data.constData() + i + 10);
-                za_sekundu = qFromLittleEndian<quint32>(data.constData() + i + 16);
-                bity = qFromLittleEndian<quint16>(data.constData() + i + 22);
-            } else if (druh == "data") {
+        quint16 format = 0, kanaly = 0, bity = 0, zarovnani = 0;
+        quint32 vzorku_za_sekundu = 0, za_sekundu = 0, delka_dat = 0;
+        while (wav.readRawData(druh, 4) == 4) {
+            quint32 delka = 0;
+            wav >> delka;
+            const qint64 dalsi = soubor.pos() + delka + (delka & 1);
+            if (QByteArray(druh, 4) == "fmt ")
+                wav >> format >> kanaly >> vzorku_za_sekundu >> za_sekundu >> zarovnani >> bity;
+            else if (QByteArray(druh, 4) == "data")
                 delka_dat = delka;
-            }
-            i += 8 + delka + (delka & 1);
+            QVERIFY(wav.status() == QDataStream::Ok);
+            QVERIFY(soubor.seek(dalsi));
         }
         QCOMPARE(format, quint16(1));
         QCOMPARE(kanaly, quint16(1));
