@@ -2,6 +2,8 @@
 # Installs what is missing, builds and runs every test headless.
 #   ./test.sh             the normal build in build/
 #   ./test.sh --sanitize  the same tests built with AddressSanitizer and UBSan, in build-san/
+#   ./test.sh --fuzz      the fuzz targets, built with clang's libFuzzer in build-fuzz/, each
+#                         for a fixed number of inputs
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,8 +18,14 @@ case "${1:-}" in
         export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
         export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tools/ubsan.supp"
         ;;
+    --fuzz)
+        sestaveni=build-fuzz
+        volby_cmake=(-DTAVRELA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++)
+        dalsi_balicky=(clang libclang-rt-14-dev)
+        export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tools/ubsan.supp"
+        ;;
     *)
-        echo "Usage: $0 [--sanitize]" >&2
+        echo "Usage: $0 [--sanitize | --fuzz]" >&2
         exit 2
         ;;
 esac
