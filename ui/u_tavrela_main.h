@@ -162,6 +162,8 @@ public:
     void odesli_text(const QString& text);
     void ServerSocket1ClientRead(QTcpSocket* klient);
     void ClientSocket1Read();
+    // What both read handlers do with the text they read; `soupere` is the peer's colour.
+    void prijmi_zpravu(const QByteArray& prijato, Bunka soupere);
 
     // --- board view (ui/) -----------------------------------------------------------------------
     void zobraz_pole();
@@ -247,7 +249,6 @@ private:
     QString selhani(Panel* cekani, const QString& pri_pripojovani);
     QTcpSocket* aktualni_spojeni() const;
     void cti_spojeni();
-    void prijmi_zpravu(const QByteArray& prijato, Bunka soupere);
     Prijem prijem_;
     bool cteni_bezi_ = false;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the seed inputs of the save-file fuzz target: the default file, a file with a
-game in progress, a file that ends early and a file with a damaged slot."""
+"""Writes the seed inputs of the fuzz targets. For the save file: the default file, a file
+with a game in progress, a file that ends early and a file with a damaged slot. For the
+network: names, moves, passes, split moves and garbage, in the steps fuzz_sit.cpp reads."""
 import struct
 from pathlib import Path
 
@@ -33,4 +34,28 @@ cil = Path(__file__).parent / "fuzz_ulozene_hry"
 cil.mkdir(exist_ok=True)
 for jmeno, data in {"vychozi": vychozi, "rozehrana": ulozena, "kratka": vychozi[:777],
                     "poskozena": poskozena}.items():
+    (cil / jmeno).write_bytes(data)
+
+
+def cteni(text: bytes) -> bytes:
+    """The peer's read of `text` (at most 63 bytes)."""
+    return bytes([len(text) * 4]) + text
+
+
+VLASTNI_TAH, TAH_SOUPERE, TAH_SOUPERE_ROZDELENY = 2, 3, 7
+sit = {
+    # The server names Eva and hears the same name; then black and white take turns.
+    "jmena": bytes([0]) + cteni("$Eva".encode("cp1250")) + cteni("$Bohouš".encode("cp1250")),
+    "tahy": bytes([0]) + bytes([VLASTNI_TAH, TAH_SOUPERE, VLASTNI_TAH + 4, TAH_SOUPERE_ROZDELENY] * 12),
+    # The client hears black's D3 in two reads, then answers.
+    "rozdeleny": bytes([1]) + cteni(b"4") + cteni(b"3") + bytes([VLASTNI_TAH]),
+    # A move out of turn, then at the peer's turn a pass while it has moves, moves off the
+    # board and a legal one.
+    "vzdani": bytes([0]) + cteni(b"43") + bytes([VLASTNI_TAH]) + cteni(b"00") + cteni(b"05") + cteni(b"90")
+    + cteni(b"34"),
+    "smeti": bytes([1]) + cteni(b"$") + cteni(b"x9") + cteni(b"999") + cteni(b"\0\0") + cteni(b"$Eva43"),
+}
+cil = Path(__file__).parent / "fuzz_sit"
+cil.mkdir(exist_ok=True)
+for jmeno, data in sit.items():
     (cil / jmeno).write_bytes(data)
