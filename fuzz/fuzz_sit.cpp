@@ -188,5 +188,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_OVER(hrac == CERNY || hrac == BILY);
     }
     zkontroluj_zaznam(m);
+    fuzz::dobehni();
     return 0;
 }

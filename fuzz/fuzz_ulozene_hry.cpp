@@ -99,5 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_OVER(QFile(soubor_her).size() == 2600);
     FUZZ_OVER(nacti_sloty().isEmpty());
     FUZZ_OVER(std::memcmp(ulozene.data(), sloty.data(), sizeof sloty) == 0);
+    fuzz::dobehni();
     return 0;
 }

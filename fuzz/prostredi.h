@@ -99,4 +99,8 @@ inline void spustit(int* argc, char*** argv)
     p.okno->setEnabled(true);
 }
 
+// What the input left for later: deferred deletions, redraws. Timers do not fire here, so
+// the computer's delay and the clocks stay out of the run.
+inline void dobehni() { QCoreApplication::sendPostedEvents(); }
+
 } // namespace fuzz
