@@ -24,7 +24,6 @@ void TMain::vytvor_menu()
     ComboBox2->setGeometry(16, 24, 145, 24);
     ComboBox2->setFont(tahoma(13));
     povol(ComboBox2, true);
-    nastav_barvu_textu(ComboBox2, Qt::black);   // not the frame's white
     Label16 = popisek(GroupBox3, QStringLiteral("Název hry:"), {16, 56, 0, 0}, tahoma(13), Qt::white);
     Edit6 = textove_pole(GroupBox3, {}, {16, 72, 145, 24}, 13, 16);
     povol(Edit6, true);

@@ -75,7 +75,6 @@ void TMain::vytvor_novou_hru()
     ComboBox1 = new QComboBox(GroupBox1);
     ComboBox1->setGeometry(40, 115, 105, 21);
     ComboBox1->setFont(tahoma(11));
-    nastav_barvu_textu(ComboBox1, Qt::black);   // not the panel's white
     povol(ComboBox1, false);
 
     GroupBox2 = new Ramecek(nova);

@@ -255,6 +255,9 @@ void povol(QWidget* pole, bool povoleno)
     for (auto skupina : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         paleta.setColor(skupina, QPalette::Base, barva);
         paleta.setColor(skupina, QPalette::Button, barva);
+        // Black text on sky blue or grey, whatever colour the panel's own text has.
+        for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            paleta.setColor(skupina, role, Qt::black);
     }
     pole->setPalette(paleta);
     pole->setAutoFillBackground(true);
