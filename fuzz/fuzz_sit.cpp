@@ -120,8 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    fuzz::Prostredi& p = fuzz::prostredi();
-    TMain& m = *p.okno;
+    Prostredi& p = *fuzz::beh().prostredi;
+    TMain& m = *fuzz::beh().okno;
+    p.zpravy.clear();
+    p.zvuky.clear();
 
     // The connection stands: a new game from the starting position, as its handler starts it.
     const bool server = data[0] % 2 == 0;
@@ -165,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 m.SpeedButton9Click();
             } else {
                 const QPoint t = tahy[(c / 4) % tahy.size()];
-                m.Image1MouseDown(Qt::LeftButton, (t.x() - 1) * 70 + 35, (t.y() - 1) * 70 + 35);
+                klikni(m, t.x(), t.y());
             }
             break;
         }

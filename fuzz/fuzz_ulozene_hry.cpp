@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::Prostredi& p = fuzz::prostredi();
-    TMain& m = *p.okno;
+    Prostredi& p = *fuzz::beh().prostredi;
+    TMain& m = *fuzz::beh().okno;
     {
         QFile soubor(soubor_her);
         if (!soubor.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     p.zpravy.clear();
+    p.zvuky.clear();
     m.nacti_hry();
     // Only a file that ends early is reported, once; a whole file is not rewritten.
     FUZZ_OVER(p.zpravy.size() == (size < 2600 ? 1 : 0));

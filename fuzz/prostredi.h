@@ -1,13 +1,12 @@
 #pragma once
-// What both fuzz targets share: the application on the offscreen platform, message boxes
-// answered without showing them, a working directory of their own, and the main window.
+// What both fuzz targets share: the tests' surroundings (boxes answered without showing,
+// a screen of 1024 × 768, a working directory of their own) kept for the whole run, the
+// main window, and the reporting of a broken property.
 
-#include "platform/platforma.h"
-#include "ui/u_tavrela_main.h"
+#include "tests/prostredi.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,19 +27,17 @@ namespace fuzz {
             ::fuzz::porucha(#podminka);           \
     } while (0)
 
-// Lives to the end of the process and is never destroyed: libFuzzer ends with exit(),
-// and Qt's objects must not be torn down after Qt's own statics are gone.
-struct Prostredi {
-    QStringList zpravy;                           // the texts of the boxes of one input
-    QApplication* aplikace = nullptr;
-    QString adresar;
+// Made once and never destroyed: libFuzzer ends with exit(), and Qt's objects must not be
+// torn down after Qt's own statics are gone.
+struct Beh {
+    Prostredi* prostredi = nullptr;
     TMain* okno = nullptr;
 };
 
-inline Prostredi& prostredi()
+inline Beh& beh()
 {
-    static Prostredi* p = new Prostredi;
-    return *p;
+    static Beh b;
+    return b;
 }
 
 // libFuzzer writes its corpus and crash inputs relative to the working directory, which
@@ -69,34 +66,21 @@ inline void pripravit_argumenty(int* argc, char*** argv)
     *argv = nove.data();
 }
 
-// The application, the boxes answered Yes without showing, a screen of 1024 × 768, the
-// move sound silent, and a fresh empty working directory; then the main window.
+// The application on the offscreen platform, the surroundings and the main window.
 inline void spustit(int* argc, char*** argv)
 {
     pripravit_argumenty(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    Prostredi& p = prostredi();
-    static int qt_argc = 1;
-    p.aplikace = new QApplication(qt_argc, *argv);
-    platforma::priprav_pisma();
-    platforma::nastav_obrazovku({1024, 768});
-    platforma::nastav_zachytavac([&p](const QString& text, platforma::Ikona) {
-        p.zpravy.append(text);
-        return true;
-    });
-    platforma::nastav_posluchace_zvuku([](const QString&) {});
     // Each input writes the save file at least twice; in memory that costs no disk syncs.
-    QTemporaryDir adresar((QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath())
-                          + QStringLiteral("/tavrela-fuzz-XXXXXX"));
-    if (!adresar.isValid() || !QDir::setCurrent(adresar.path()))
-        porucha("no working directory");
-    adresar.setAutoRemove(false);
-    p.adresar = adresar.path();
-    std::atexit([] { std::filesystem::remove_all(prostredi().adresar.toStdString()); });
-    p.okno = new TMain;
-    p.okno->zobraz_okno();
-    p.okno->setEnabled(true);
+    if (qEnvironmentVariableIsEmpty("TMPDIR") && QDir(QStringLiteral("/dev/shm")).exists())
+        qputenv("TMPDIR", "/dev/shm");
+    static int qt_argc = 1;
+    new QApplication(qt_argc, *argv);
+    Beh& b = beh();
+    b.prostredi = new Prostredi;
+    std::atexit([] { std::filesystem::remove_all(beh().prostredi->pracovni.path().toStdString()); });
+    b.okno = b.prostredi->okno().release();
 }
 
 // What the input left for later: deferred deletions, redraws. Timers do not fire here, so
