@@ -7,22 +7,26 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# The tests build with warnings as errors; a user's or a packager's build does not.
 case "${1:-}" in
-    "") ;;
+    "")
+        volby_cmake=(-DTAVRELA_WERROR=ON)
+        ;;
     --sanitize)
         sestaveni=build-san
-        volby_cmake=(-DTAVRELA_SANITIZE=ON)
+        volby_cmake=(-DTAVRELA_WERROR=ON -DTAVRELA_SANITIZE=ON)
         # Any report ends the test program with a failure; the suppressions hold only
-        # reports from outside our code, each with its reason.
+        # reports from outside our code, each with its reason. The paths are quoted for the
+        # sanitizers' own option parser, which splits at blanks.
         export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1"
-        export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
-        export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tools/ubsan.supp"
+        export LSAN_OPTIONS="suppressions='$PWD/tools/lsan.supp':print_suppressions=0"
+        export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions='$PWD/tools/ubsan.supp'"
         ;;
     --fuzz)
         sestaveni=build-fuzz
-        volby_cmake=(-DTAVRELA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++)
+        volby_cmake=(-DTAVRELA_WERROR=ON -DTAVRELA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++)
         dalsi_balicky=(clang libclang-rt-14-dev)
-        export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tools/ubsan.supp"
+        export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions='$PWD/tools/ubsan.supp'"
         ;;
     *)
         echo "Usage: $0 [--sanitize | --fuzz]" >&2

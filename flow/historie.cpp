@@ -5,6 +5,7 @@
 #include "ui/u_tavrela_main.h"
 
 #include <QScrollBar>
+#include <limits>
 
 void TMain::zapis_tah(int x, int y, Bunka hrac_tahu)
 {
@@ -18,7 +19,9 @@ void TMain::zapis_tah(int x, int y, Bunka hrac_tahu)
 void TMain::Timer1Timer()
 {
     // The second goes to whoever is on turn, also while the computer or the peer thinks.
-    ++casy[hrac];
+    // A clock from a saved game may start anywhere up to the largest count; there it stays.
+    if (casy[hrac] < std::numeric_limits<std::int32_t>::max())
+        ++casy[hrac];
     Label20->setText(text_hodin(casy[0]));
     Label21->setText(text_hodin(casy[1]));
 }

@@ -32,17 +32,22 @@ void TMain::start_proti_pc()
         porad(0);
 }
 
-void TMain::zacni_partii()
+void TMain::priprav_partii()
 {
     historie.clear();
     ListBox1->clear();
     Label20->setText(QStringLiteral("00:00"));
     Label21->setText(QStringLiteral("00:00"));
-    casy[0] = casy[1] = 0;
-    Timer1->start();
     nova->hide();
     deska->show();
     zobraz_pole();
+}
+
+void TMain::zacni_partii()
+{
+    priprav_partii();
+    casy[0] = casy[1] = 0;
+    Timer1->start();
     zobraz_panel();
     inicializuj_pole();
     zobraz_hrace();

@@ -39,7 +39,9 @@ QByteArray Prijem::prijmi(const QByteArray& text)
     if (text.isEmpty())
         return {};
     QByteArray cely = text;
-    if (!cekajici_.isEmpty() && je_cislice(text[0]))
+    // Only a digit that completes the waiting one to two characters is joined to it; a read
+    // of more characters is a message of its own and the waiting digit is dropped.
+    if (!cekajici_.isEmpty() && text.size() == 1 && je_cislice(text[0]))
         cely.prepend(cekajici_);
     cekajici_.clear();
     if (cely.size() == 1 && je_cislice(cely[0])) {

@@ -28,7 +28,8 @@ Prijata rozeber(const QByteArray& text);
 std::pair<int, int> cti_tah(const QByteArray& znaky);
 
 // Joins a move that the network split into its two bytes: a read of one digit waits and is
-// put before the next read if that begins with a digit; otherwise it is dropped.
+// put before the next read if that is one digit too; otherwise it is dropped and the next
+// read is taken on its own.
 class Prijem {
 public:
     // The text to act on now; empty while a lone digit waits.

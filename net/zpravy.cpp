@@ -24,20 +24,32 @@ void TMain::odesli_text(const QString& text)
 
 void TMain::cti_spojeni()
 {
-    // Qt emits no new readyRead while a slot of the same socket runs, and a read handler may
-    // be held in the error box of a bad move; what arrives meanwhile is read once the box is
-    // closed. A read of another connection waits the same way, so the boxes never pile up.
-    if (cteni_bezi_)
+    // Runs inside the socket's readyRead. The error box of a bad move is not shown here: its
+    // loop may end the connection and delete this very socket, so the box waits until the
+    // signal has returned. While that box is pending or open, what arrives stays unread and
+    // is read once it is closed, so the boxes come one at a time.
+    if (chyba_cteni_)
         return;
-    cteni_bezi_ = true;
-    for (QTcpSocket* zdroj; (zdroj = aktualni_spojeni()) && zdroj->bytesAvailable() > 0;)
-        platforma::osetri([this, zdroj] {
-            if (typ_hry == sit_server)
-                ServerSocket1ClientRead(zdroj);
-            else
-                ClientSocket1Read();
-        });
-    cteni_bezi_ = false;
+    QTcpSocket* zdroj = aktualni_spojeni();
+    if (!zdroj || zdroj->bytesAvailable() == 0)
+        return;
+    try {
+        if (typ_hry == sit_server)
+            ServerSocket1ClientRead(zdroj);
+        else
+            ClientSocket1Read();
+    } catch (...) {
+        chyba_cteni_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, selhani = std::current_exception()] {
+                platforma::zobraz_selhani(selhani);
+                chyba_cteni_ = false;
+                // The connection may be another one by now, or none.
+                cti_spojeni();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void TMain::ServerSocket1ClientRead(QTcpSocket* klient) { prijmi_zpravu(klient->readAll(), BILY); }

@@ -29,6 +29,8 @@ bool ukaz(const QString& text, Ikona ikona)
                                                : QMessageBox::Information;
     const auto tlacitka = ikona == Ikona::otazka ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(typ, QApplication::applicationDisplayName(), text, tlacitka, QApplication::activeWindow());
+    // The texts carry names and what the peer sent; none of it is markup.
+    box.setTextFormat(Qt::PlainText);
     return box.exec() != QMessageBox::No;
 }
 } // namespace

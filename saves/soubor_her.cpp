@@ -42,6 +42,10 @@ QString nacti_sloty()
 bool uloz_hry()
 {
     QSaveFile soubor(soubor_her);
+    // The new file is written beside the old one and takes its place. A directory the user
+    // may not write into allows no file beside it: then, and only then, the file is
+    // rewritten in place if the user may write it.
+    soubor.setDirectWriteFallback(true);
     if (!soubor.open(QIODevice::WriteOnly))
         return false;
     soubor.write(reinterpret_cast<const char*>(sloty.data()), qint64(sizeof sloty));

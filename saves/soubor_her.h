@@ -14,5 +14,6 @@ inline const QString soubor_her = QStringLiteral("tavrela.sav");
 QString nacti_sloty();
 
 // Writes the ten slots. The old file is replaced only once the new one is complete, so a
-// failure of any kind leaves it as it was; false then.
+// failure of any kind leaves it as it was; false then. In a directory where no new file may
+// be created, a file the user may write is rewritten in place instead.
 bool uloz_hry();

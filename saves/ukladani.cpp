@@ -83,13 +83,7 @@ void TMain::start_ulozene(int slot)
     if (!s || !lze_obnovit(*s))
         return platforma::zprava(QStringLiteral("Uloženou hru nelze načíst, záznam je poškozen."));
     konec = false;
-    ListBox1->clear();
-    historie.clear();
-    Label20->setText(QStringLiteral("00:00"));
-    Label21->setText(QStringLiteral("00:00"));
-    nova->hide();
-    deska->show();
-    zobraz_pole();
+    priprav_partii();
     nacti_hru(slot);
     zobraz_panel();
     // The list was replayed at its full height; once shortened for the advice box it

@@ -22,6 +22,9 @@ bool lze_obnovit(const TUlozenaHra& slot)
 {
     if (slot.typ_hry > 1 || slot.hrac > 1)
         return false;
+    // The program never writes a negative clock.
+    if (slot.casy[0] < 0 || slot.casy[1] < 0)
+        return false;
     if (slot.nazev.delka > 16 || slot.jmena[0].delka > 16 || slot.jmena[1].delka > 16)
         return false;
     if (slot.pozice.delka != 64 || !std::all_of(slot.pozice.znaky, slot.pozice.znaky + 64,

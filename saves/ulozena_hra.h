@@ -66,6 +66,6 @@ void nastav(Retezec<N>& r, const QString& hodnota)
 }
 
 // Whether the slot holds a game the program could have saved, so that it can be resumed:
-// a local mode and player, names within their room, a whole board and a history of moves
-// and passes.
+// a local mode and player, names within their room, clocks that are not negative, a whole
+// board and a history of moves and passes.
 bool lze_obnovit(const TUlozenaHra& slot);

@@ -18,6 +18,22 @@ std::unique_ptr<TMain> hra(Prostredi& p)
     main->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
     return main;
 }
+// How wide the drawn text of a label is, on the background it stands on: from the first to
+// the last column with a pixel unlike its top left corner, which is background.
+int sirka_textu(QWidget* w)
+{
+    const QImage obraz = w->parentWidget()->grab(w->geometry()).toImage();
+    int prvni = -1, posledni = -1;
+    for (int x = 0; x < obraz.width(); ++x)
+        for (int y = 0; y < obraz.height(); ++y)
+            if (obraz.pixel(x, y) != obraz.pixel(0, 0)) {
+                if (prvni < 0)
+                    prvni = x;
+                posledni = x;
+                break;
+            }
+    return prvni < 0 ? 0 : posledni - prvni + 1;
+}
 } // namespace
 
 class TestBoard : public QObject {
@@ -217,6 +233,21 @@ private Q_SLOTS:
         const QImage box = main->Panel1->grab().toImage();
         QCOMPARE(box.pixelColor(main->Image7->pos() + QPoint(0, 0)), main->Panel1->barva());
         QVERIFY(box.pixelColor(main->Image7->pos() + QPoint(35, 35)).lightness() < 100);
+    }
+
+    void names_with_markup_drawn_as_characters()
+    {
+        // Markup in a name is its characters: as rich text "<h1>J" would be one large J.
+        Prostredi p;
+        auto main = p.okno();
+        const QString jmeno = QStringLiteral("<h1>J");
+        main->start(jmeno, jmeno);
+        for (QLabel* label : {main->Label18, main->Label19, main->Label23}) {
+            QVERIFY(label->text().endsWith(jmeno));
+            const int sirka = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            QVERIFY2(sirka_textu(label) > sirka * 4 / 5,
+                     qPrintable(QStringLiteral("%1: %2 of %3 pixels").arg(label->text()).arg(sirka_textu(label)).arg(sirka)));
+        }
     }
 
     void counts_add_up()

@@ -49,10 +49,10 @@ struct Nahoda {
 };
 
 // Types text key by key; keyClicks takes only ASCII.
-void napis(QWidget* pole, const QString& text)
+void napis(QWidget* policko, const QString& text)
 {
     for (const QChar znak : text)
-        QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, policko, Qt::Key_unknown, QString(znak), Qt::NoModifier);
 }
 
 // Types the name, ticks "radit" or not, and presses Start, as on the new-game screen.

@@ -166,7 +166,9 @@ private Q_SLOTS:
         const std::pair<QByteArrayList, QByteArrayList> pripady[] = {
             {{"4", "3"}, {"", "43"}},
             {{"0", "0"}, {"", "00"}},
-            {{"4", "35"}, {"", "435"}},                 // joined, then too long to be a move
+            {{"4", "35"}, {"", "35"}},                  // a whole move: the waiting digit is dropped
+            {{"0", "46"}, {"", "46"}},
+            {{"5", "435"}, {"", "435"}},
             {{"4", "$Eva"}, {"", "$Eva"}},              // not a digit: the waiting one is dropped
             {{"4", "x"}, {"", "x"}},
             {{"4", "", "3"}, {"", "", "43"}},           // an empty read changes nothing

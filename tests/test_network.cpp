@@ -4,10 +4,13 @@
 #include "flow/stav.h"
 #include "prostredi.h"
 
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 namespace {
@@ -73,6 +76,17 @@ bool dorucit(const TMain& m, Protistrana& k, const QByteArray& bajty)
     QSignalSpy cteni(spojeni_programu(m), &QTcpSocket::readyRead);
     k.posli(bajty);
     return cteni.wait(5000);
+}
+
+// Whether every byte the peer sent has been read by the program: none waits in the peer's
+// socket, in the network or in the program's socket.
+bool vse_precteno(const TMain& m, const Protistrana& k)
+{
+    int neodeslano = -1, v_siti = -1;
+    ioctl(int(k.socket->socketDescriptor()), SIOCOUTQ, &neodeslano);
+    ioctl(int(spojeni_programu(m)->socketDescriptor()), FIONREAD, &v_siti);
+    return k.socket->bytesToWrite() == 0 && neodeslano == 0 && v_siti == 0 &&
+           spojeni_programu(m)->bytesAvailable() == 0;
 }
 
 // Starts the program as the server, as a user does, on a port the system picked.
@@ -567,7 +581,7 @@ private Q_SLOTS:
 
         // Two characters at the peer's turn that are not digits: the error box, nothing else.
         QVERIFY(dorucit(*m, k, "4x"));
-        QCOMPARE(p.zpravy.size(), 1);
+        QTRY_COMPARE(p.zpravy.size(), 1);   // shown once the read handler has returned
         QCOMPARE(p.zpravy[0].ikona, platforma::Ikona::chyba);
         QVERIFY2(p.zpravy[0].text.contains(QStringLiteral("4x")), qPrintable(p.zpravy[0].text));
         QCOMPARE(historie, QStringLiteral("43"));
@@ -591,23 +605,18 @@ private Q_SLOTS:
         QVERIFY(p.zpravy[2].text.contains(QStringLiteral("y4")));
         QCOMPARE(nejhloub, 1);
 
-        // A flood of bytes and an overlong name change nothing but the name, cut to 16.
+        // A flood of bytes and an overlong name change nothing but the name, cut to 16. Each
+        // is read to its end before the next name goes out, so that the two never merge.
         // Digits, so that no read can be two characters that are not a move.
         k.posli(QByteArray(1 << 20, '4'));
-        QVERIFY(dockej([&] {
-            if (jmena[1] == QStringLiteral("Kuba"))
-                return true;
-            k.posli("$Kuba");
-            return false;
-        }));
+        QVERIFY(dockej([&] { return vse_precteno(*m, k); }));
+        QVERIFY(dorucit(*m, k, "$Kuba"));
+        QCOMPARE(jmena[1], QStringLiteral("Kuba"));
         k.posli("$" + QByteArray(100000, '4'));
         QTRY_COMPARE(jmena[1], QString(16, u'4'));
-        QVERIFY(dockej([&] {
-            if (jmena[1] == QStringLiteral("Kuba"))
-                return true;
-            k.posli("$Kuba");
-            return false;
-        }));
+        QVERIFY(dockej([&] { return vse_precteno(*m, k); }));
+        QVERIFY(dorucit(*m, k, "$Kuba"));
+        QCOMPARE(jmena[1], QStringLiteral("Kuba"));
         QCOMPARE(p.zpravy.size(), 3);
         QCOMPARE(historie, QStringLiteral("43"));
         QCOMPARE(pole_obraz(*m), pred);
@@ -616,6 +625,83 @@ private Q_SLOTS:
         // The game goes on.
         QVERIFY(dorucit(*m, k, "35"));
         QCOMPARE(historie, QStringLiteral("4335"));
+    }
+
+    void a_lone_digit_before_a_move()
+    {
+        // A stray digit is dropped when a whole move follows; a move split in two is joined.
+        Prostredi p;
+        auto m = p.okno();
+        Protistrana k;
+        QVERIFY(server_s_klientem(*m, k));
+        klikni(*m, 4, 3);
+        QTRY_COMPARE(k.prijato, QByteArray("43"));
+        QVERIFY(dorucit(*m, k, "0"));
+        QVERIFY(dorucit(*m, k, "35"));
+        QCOMPARE(historie, QStringLiteral("4335"));
+        QCOMPARE(hrac, CERNY);
+        klikni(*m, 3, 6);
+        QCOMPARE(historie, QStringLiteral("433536"));
+        QPoint tah;
+        for (int x = 1; x <= 8 && tah.isNull(); ++x)
+            for (int y = 1; y <= 8 && tah.isNull(); ++y)
+                if (spravny_tah(x, y, BILY))
+                    tah = {x, y};
+        QVERIFY(!tah.isNull());
+        QVERIFY(dorucit(*m, k, QByteArray::number(tah.x())));
+        QCOMPARE(historie, QStringLiteral("433536"));
+        QVERIFY(dorucit(*m, k, QByteArray::number(tah.y())));
+        QCOMPARE(historie, QStringLiteral("433536%1%2").arg(tah.x()).arg(tah.y()));
+        QVERIFY(p.zpravy.isEmpty());
+    }
+
+    void peer_leaves_while_the_error_box_is_open()
+    {
+        // The peer sends a bad move and leaves while its error box, a real one with its own
+        // loop, is open: the connection ends and is released inside that loop, and closing
+        // the box must not return into the released socket. Repeated, as the release may
+        // come at any moment of the box's loop.
+        for (int kolo = 0; kolo < 10; ++kolo) {
+            Prostredi p;
+            auto m = p.okno();
+            Protistrana k;
+            QVERIFY(server_s_klientem(*m, k));
+            klikni(*m, 4, 3);
+            QTRY_COMPARE(k.prijato, QByteArray("43"));
+            const QPointer<QTcpSocket> program = m->spojeni.data();
+            platforma::nastav_zachytavac({});
+
+            // The peer leaves once the error box shows. The box of the broken connection is
+            // closed at once; the error box once the program's socket is gone.
+            QStringList zavrene;
+            bool odchazi = false;
+            QTimer hlidac;
+            hlidac.setInterval(10);
+            QObject::connect(&hlidac, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                if (!odchazi) {
+                    odchazi = true;
+                    k.socket->disconnectFromHost();
+                } else if (box->text() == preruseno || program.isNull()) {
+                    zavrene << box->text();
+                    box->done(QMessageBox::Ok);
+                }
+            });
+            hlidac.start();
+            k.posli("ab");
+            QVERIFY(QTest::qWaitFor([&] { return zavrene.size() == 2 && !QApplication::activeModalWidget(); }, 10000));
+            hlidac.stop();
+            dobehni();
+            QCOMPARE(zavrene.size(), 2);
+            QCOMPARE(zavrene[0], preruseno);
+            QVERIFY2(zavrene[1].contains(QStringLiteral("„ab“")), qPrintable(zavrene[1]));
+            QVERIFY(konec);
+            QVERIFY(!pripojeno);
+            QVERIFY(m->spojeni.isNull());
+            QCOMPARE(historie, QStringLiteral("43"));
+        }
     }
 
     void peer_closes_mid_game_data()

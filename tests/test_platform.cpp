@@ -40,6 +40,7 @@ struct Odpovidac {
     QMessageBox::StandardButtons nabidka;
     QMessageBox::Icon ikona = QMessageBox::NoIcon;
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
     bool videl = false;
 
     explicit Odpovidac(QMessageBox::StandardButton odpoved)
@@ -56,6 +57,7 @@ struct Odpovidac {
                 nabidka = box->standardButtons();
                 ikona = box->icon();
                 text = box->text();
+                format = box->textFormat();
                 QAbstractButton* tlacitko = box->button(odpoved);
                 if (tlacitko && !lhuta.hasExpired())
                     tlacitko->click();
@@ -171,6 +173,8 @@ private Q_SLOTS:
         QCOMPARE(odpovidac.nabidka, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(int(odpovidac.ikona), ikona_boxu);
         QCOMPARE(odpovidac.text, QStringLiteral("Musíte zadat Vaše jméno!"));
+        // A box often carries a name someone typed: markup in it is shown as its characters.
+        QCOMPARE(odpovidac.format, Qt::PlainText);
     }
 
     void interceptor_answers_for_the_box_data()

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <csignal>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -25,6 +27,36 @@ const QString selhalo = QStringLiteral("Při ukládání souboru uložených her
 const char* const start_pozice = "2222222222222222222222222221022222201222222222222222222222222222";
 
 QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+
+// For its lifetime the process has the file permissions of an ordinary user: root, who may
+// write anywhere, takes the identity of "nobody" (the effective one only, so it comes back).
+// The directories it is to reach must be open to others.
+class JakoUzivatel {
+public:
+    JakoUzivatel()
+    {
+        if (root_ && seteuid(65534) != 0)
+            qFatal("cannot take the identity of nobody");
+    }
+    ~JakoUzivatel()
+    {
+        if (root_ && seteuid(0) != 0)
+            qFatal("cannot become root again");
+    }
+    JakoUzivatel(const JakoUzivatel&) = delete;
+    JakoUzivatel& operator=(const JakoUzivatel&) = delete;
+
+private:
+    const bool root_ = geteuid() == 0;
+};
+
+const QFile::Permissions jen_cteni = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                     QFile::ReadOther | QFile::ExeOther;
+const QFile::Permissions zapis_vsem = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                      QFile::ReadOther | QFile::WriteOther;
+
+// Pieces of a record to write over it, each at its offset.
+using Kusy = QList<std::pair<int, QByteArray>>;
 
 QByteArray bajty(const TUlozenaHra& slot) { return {reinterpret_cast<const char*>(&slot), velikost_zaznamu}; }
 
@@ -222,7 +254,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("predtim");
         QTest::addColumn<QString>("hodnota");
-        QTest::addColumn<QByteArray>("pole");      // the length byte and the 16 places
+        QTest::addColumn<QByteArray>("retezec");   // the length byte and the 16 places
         QTest::addColumn<QString>("precteno");
         QTest::newRow("16 characters fill the field")
             << QString() << QStringLiteral("Přemysl Otakar I")
@@ -241,12 +273,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, predtim);
         QFETCH(QString, hodnota);
-        QFETCH(QByteArray, pole);
+        QFETCH(QByteArray, retezec);
         QFETCH(QString, precteno);
         Retezec<16> r{};
         nastav(r, predtim);
         nastav(r, hodnota);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&r), 17).toHex(' '), pole.toHex(' '));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&r), 17).toHex(' '), retezec.toHex(' '));
         QCOMPARE(text(r), precteno);
         // Every byte of the code page reads back as what it was written from.
         QByteArray vsechny(256, '\0');
@@ -374,14 +406,18 @@ private Q_SLOTS:
         QTest::addColumn<std::uint8_t>("typ");
         QTest::addColumn<bool>("skoncila");
         QTest::addColumn<QString>("zprava");
+        QTest::addColumn<QString>("ulozeny");   // the slot's name after a save that succeeded
         const QString bez_jmena = QStringLiteral("Zadejte jméno hry!");
         const QString sitova = QStringLiteral("Síťovou hru nelze uložit.");
-        QTest::newRow("empty name first, whatever the game") << " \t " << sit_klient << true << bez_jmena;
-        QTest::newRow("server") << "Partie" << sit_server << false << sitova;
-        QTest::newRow("client") << "Partie" << sit_klient << false << sitova;
-        QTest::newRow("finished game") << "Partie" << lokalni << true << QStringLiteral("Ukončenou hru nelze uložit.");
+        QTest::newRow("empty name first, whatever the game") << " \t " << sit_klient << true << bez_jmena << QString();
+        QTest::newRow("server") << "Partie" << sit_server << false << sitova << QString();
+        QTest::newRow("client") << "Partie" << sit_klient << false << sitova << QString();
+        QTest::newRow("finished game") << "Partie" << lokalni << true << QStringLiteral("Ukončenou hru nelze uložit.") << QString();
         QTest::newRow("16 characters stored whole") << "Šestnáct znaků!!" << proti_pc << false
-            << QStringLiteral("Aktuální hra byla úspěšně uložena pod názvem Šestnáct znaků!!.");
+            << QStringLiteral("Aktuální hra byla úspěšně uložena pod názvem Šestnáct znaků!!.")
+            << QStringLiteral("Šestnáct znaků!!");
+        QTest::newRow("blanks around the name dropped") << " Partie " << lokalni << false
+            << QStringLiteral("Aktuální hra byla úspěšně uložena pod názvem Partie.") << QStringLiteral("Partie");
     }
     void save_button_messages()
     {
@@ -389,6 +425,7 @@ private Q_SLOTS:
         QFETCH(std::uint8_t, typ);
         QFETCH(bool, skoncila);
         QFETCH(QString, zprava);
+        QFETCH(QString, ulozeny);
         Prostredi p;
         auto m = otevri(p);
         m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
@@ -407,9 +444,9 @@ private Q_SLOTS:
         const bool ulozeno = zprava.startsWith(QStringLiteral("Aktuální"));
         QCOMPARE(obsah_souboru() != pred, ulozeno);
         if (ulozeno) {
-            QCOMPARE(text(sloty[4].nazev), QStringLiteral("Šestnáct znaků!!"));
-            QCOMPARE(sloty[4].nazev.delka, 16);
-            QCOMPARE(m->ComboBox2->itemText(4), QStringLiteral("Šestnáct znaků!!"));
+            QCOMPARE(text(sloty[4].nazev), ulozeny);
+            QCOMPARE(sloty[4].nazev.delka, ulozeny.size());
+            QCOMPARE(m->ComboBox2->itemText(4), ulozeny);
         } else {
             QCOMPARE(bajty(sloty[4]), rucni_vychozi(5));
         }
@@ -420,13 +457,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("zpusob");
         QTest::newRow("directory by the file's name") << "adresar";
         QTest::newRow("file size limit") << "limit";
-        QTest::newRow("read-only directory") << "jen_pro_cteni";
+        QTest::newRow("read-only directory and file") << "jen_pro_cteni";
     }
     void failed_write_keeps_the_old_file()
     {
         QFETCH(QString, zpusob);
-        if (zpusob == QLatin1String("jen_pro_cteni") && geteuid() == 0)
-            QSKIP("root writes into a read-only directory");
         Prostredi p;
         if (zpusob == QLatin1String("adresar"))
             QVERIFY(QDir().mkdir(soubor_her));
@@ -445,9 +480,14 @@ private Q_SLOTS:
             mala.rlim_cur = 1000;
             setrlimit(RLIMIT_FSIZE, &mala);
         }
-        if (zpusob == QLatin1String("jen_pro_cteni"))
-            QFile::setPermissions(adresar, QFile::ReadOwner | QFile::ExeOwner);
+        std::optional<JakoUzivatel> uzivatel;
+        if (zpusob == QLatin1String("jen_pro_cteni")) {
+            QFile::setPermissions(soubor_her, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+            QFile::setPermissions(adresar, jen_cteni);
+            uzivatel.emplace();
+        }
         uloz_z_menu(*m, 0, QStringLiteral("Partie"));
+        uzivatel.reset();
         setrlimit(RLIMIT_FSIZE, &puvodni);
         QFile::setPermissions(adresar, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -459,6 +499,31 @@ private Q_SLOTS:
         QCOMPARE(text(sloty[0].nazev), QStringLiteral("Partie"));
         QCOMPARE(m->ComboBox2->itemText(0), QStringLiteral("Partie"));
         QCOMPARE(QApplication::focusWidget(), m->Edit6);
+    }
+
+    void directory_without_new_files_rewrites_the_file()
+    {
+        // No new file may be created in the directory, but "tavrela.sav" may be written.
+        Prostredi p;
+        zapis_soubor(cizi_soubor());
+        QVERIFY(QFile::setPermissions(soubor_her, zapis_vsem));
+        auto m = otevri(p);
+        m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
+        const QString adresar = QDir::currentPath();
+        QVERIFY(QFile::setPermissions(adresar, jen_cteni));
+        {
+            JakoUzivatel uzivatel;
+            QVERIFY(!QFile(QStringLiteral("novy")).open(QIODevice::WriteOnly));   // the directory refuses
+            uloz_z_menu(*m, 0, QStringLiteral("Partie"));
+        }
+        QFile::setPermissions(adresar, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(p.texty(), QStringList{QStringLiteral("Aktuální hra byla úspěšně uložena pod názvem Partie.")});
+        QByteArray ocekavany = cizi_soubor();
+        ocekavany.replace(0, 260, bajty(sloty[0]));
+        STEJNE(obsah_souboru(), ocekavany);
+        QCOMPARE(text(sloty[0].nazev), QStringLiteral("Partie"));
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{soubor_her});
     }
 
     void resuming_a_default_slot()
@@ -589,6 +654,8 @@ private Q_SLOTS:
         QTest::newRow("history column 9") << 65 << QByteArray("\x02" "93");
         QTest::newRow("history row 0") << 65 << QByteArray("\x02" "40");
         QTest::newRow("history not digits") << 65 << QByteArray("\x04" "43 5");
+        QTest::newRow("black's clock negative") << 56 << hex("FFFFFFFF");
+        QTest::newRow("white's clock at the least value") << 60 << hex("00000080");
     }
     void damaged_slots()
     {
@@ -598,14 +665,45 @@ private Q_SLOTS:
         z.replace(posun, hodnota.size(), hodnota);
         QVERIFY(!lze_obnovit(ze_bajtu(z)));
     }
+    void sound_slots_resume_data()
+    {
+        // Each row: pieces of slot 1 to write over its defaults, by offset.
+        QTest::addColumn<Kusy>("kusy");
+        QTest::newRow("empty history") << Kusy{};
+        QTest::newRow("a pass") << Kusy{{65, QByteArray("\x02" "00")}};
+        QTest::newRow("a move and a pass") << Kusy{{65, QByteArray("\x04" "4300")}};
+        QTest::newRow("corner squares") << Kusy{{65, QByteArray("\x04" "1188")}};
+        const QByteArray plne_pole = "\x10" + QByteArray(16, 'N');
+        QTest::newRow("names of 16 characters") << Kusy{{2, plne_pole}, {19, plne_pole}, {36, plne_pole}};
+        QTest::newRow("largest clocks") << Kusy{{56, hex("FFFFFF7F")}, {60, hex("FFFFFF7F")}};
+    }
     void sound_slots_resume()
     {
-        for (const char* historie_slotu : {"", "00", "4300", "1188"}) {
-            QByteArray z = rucni_vychozi(1);
-            const QByteArray h(historie_slotu);
-            z[65] = char(h.size());
-            z.replace(66, h.size(), h);
-            QVERIFY2(lze_obnovit(ze_bajtu(z)), historie_slotu);
+        QFETCH(Kusy, kusy);
+        QByteArray z = rucni_vychozi(1);
+        for (const auto& [posun, hodnota] : kusy)
+            z.replace(posun, hodnota.size(), hodnota);
+        QCOMPARE(z.size(), 260);
+        QVERIFY(lze_obnovit(ze_bajtu(z)));
+    }
+
+    void largest_clock_keeps_ticking()
+    {
+        // A clock at its largest count goes on ticking without passing it.
+        Prostredi p;
+        QByteArray obsah = rucni_soubor();
+        obsah.replace(56, 4, hex("FFFFFF7F"));   // slot 1, black to move
+        zapis_soubor(obsah);
+        auto m = p.okno();
+        vyber_slot(*m, 0);
+        QTest::mouseClick(m->SpeedButton1, Qt::LeftButton);
+        QVERIFY(m->deska->isVisible());
+        QCOMPARE(casy[0], std::numeric_limits<std::int32_t>::max());
+        for (int i = 0; i < 2; ++i) {
+            m->Timer1Timer();
+            QCOMPARE(casy[0], std::numeric_limits<std::int32_t>::max());
+            QCOMPARE(m->Label20->text(), QStringLiteral("14:07"));   // 2,147,483,647 s
+            QCOMPARE(m->Label21->text(), QStringLiteral("00:00"));
         }
     }
 

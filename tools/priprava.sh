@@ -21,7 +21,8 @@ if [ ${#chybi[@]} -gt 0 ]; then
     sudo_cmd=()
     [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
     "${sudo_cmd[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${chybi[@]}"
+    # Through env: sudo would drop the variable from the environment it passes on.
+    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${chybi[@]}"
 fi
 
 cmake -S . -B "$sestaveni" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${volby_cmake[@]}"

@@ -29,16 +29,14 @@ void TMain::vytvor_menu()
     povol(Edit6, true);
     setTabOrder(ComboBox2, Edit6);
 
-    const std::tuple<Tlacitko**, QWidget*, const char*, const char*, QRect, void (TMain::*)()> tlacitka[] = {
-        {&SpeedButton4, GroupBox3, "Uložit hru", "ulozit", {16, 112, 145, 41}, &TMain::SpeedButton4Click},
-        {&SpeedButton7, menu, "Nápověda", "help", {16, 256, 177, 41}, &TMain::SpeedButton7Click},
-        {&SpeedButton6, menu, "Konec hry", "konec", {16, 312, 177, 41}, &TMain::SpeedButton6Click},
-        {&SpeedButton5, menu, "Zpět", "zpet", {16, 504, 177, 41}, &TMain::SpeedButton5Click}};
-    for (auto [tlacitko, rodic, text, ikona, misto, handler] : tlacitka) {
-        *tlacitko = new Tlacitko(rodic, QString::fromUtf8(text),
-                                 artwork::obrazek(QString::fromLatin1(ikona), {32, 32}), misto);
-        connect(*tlacitko, &QAbstractButton::clicked, this, obsluha([this, h = handler] { (this->*h)(); }));
-    }
+    SpeedButton4 = tlacitko(GroupBox3, QStringLiteral("Uložit hru"), QStringLiteral("ulozit"), {16, 112, 145, 41},
+                            &TMain::SpeedButton4Click);
+    SpeedButton7 = tlacitko(menu, QStringLiteral("Nápověda"), QStringLiteral("help"), {16, 256, 177, 41},
+                            &TMain::SpeedButton7Click);
+    SpeedButton6 = tlacitko(menu, QStringLiteral("Konec hry"), QStringLiteral("konec"), {16, 312, 177, 41},
+                            &TMain::SpeedButton6Click);
+    SpeedButton5 = tlacitko(menu, QStringLiteral("Zpět"), QStringLiteral("zpet"), {16, 504, 177, 41},
+                            &TMain::SpeedButton5Click);
 
     Image11 = new Obrazek(menu, {177, 129});
     Image11->move(16, 360);

@@ -212,6 +212,8 @@ QLabel* popisek(QWidget* rodic, const QString& text, QRect misto, const QFont& p
                 Qt::Alignment zarovnani)
 {
     auto* label = new Popisek(text, rodic);
+    // Names typed, sent by the peer or read from the save file show as they are, markup and all.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(pismo);
     nastav_barvu_textu(label, barva);
     label->setAlignment(zarovnani);
@@ -229,28 +231,28 @@ QLabel* popisek(QWidget* rodic, const QString& text, QRect misto, const QFont& p
 
 QLineEdit* textove_pole(QWidget* rodic, const QString& text, QRect misto, int pixelu, int nejvic_znaku)
 {
-    auto* pole = new QLineEdit(text, rodic);
-    pole->setGeometry(misto);
-    pole->setFont(tahoma(pixelu));
+    auto* policko = new QLineEdit(text, rodic);
+    policko->setGeometry(misto);
+    policko->setFont(tahoma(pixelu));
     if (nejvic_znaku > 0)
-        pole->setMaxLength(nejvic_znaku);
-    QPalette paleta = pole->palette();
+        policko->setMaxLength(nejvic_znaku);
+    QPalette paleta = policko->palette();
     for (auto skupina : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         paleta.setColor(skupina, QPalette::Text, Qt::black);
-    pole->setPalette(paleta);
-    return pole;
+    policko->setPalette(paleta);
+    return policko;
 }
 
-void zamer(QLineEdit* pole)
+void zamer(QLineEdit* policko)
 {
-    pole->setFocus();
-    pole->selectAll();
+    policko->setFocus();
+    policko->selectAll();
 }
 
-void povol(QWidget* pole, bool povoleno)
+void povol(QWidget* policko, bool povoleno)
 {
-    pole->setEnabled(povoleno);
-    QPalette paleta = pole->palette();
+    policko->setEnabled(povoleno);
+    QPalette paleta = policko->palette();
     const QColor barva = povoleno ? barvy::nebeska : barvy::seda;
     for (auto skupina : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         paleta.setColor(skupina, QPalette::Base, barva);
@@ -259,6 +261,6 @@ void povol(QWidget* pole, bool povoleno)
         for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
             paleta.setColor(skupina, role, Qt::black);
     }
-    pole->setPalette(paleta);
-    pole->setAutoFillBackground(true);
+    policko->setPalette(paleta);
+    policko->setAutoFillBackground(true);
 }

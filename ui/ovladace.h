@@ -103,9 +103,9 @@ QLabel* popisek(QWidget* rodic, const QString& text, QRect misto, const QFont& p
 // A single-line text field.
 QLineEdit* textove_pole(QWidget* rodic, const QString& text, QRect misto, int pixelu, int nejvic_znaku = 0);
 // Gives a text field the keyboard focus with all its text selected.
-void zamer(QLineEdit* pole);
+void zamer(QLineEdit* policko);
 // Enables or disables a text field or list and gives it the matching colours.
-void povol(QWidget* pole, bool povoleno);
+void povol(QWidget* policko, bool povoleno);
 // Sets the background colour a widget fills itself with.
 void nastav_pozadi(QWidget* w, QColor barva);
 // Sets the text colour of a label or button.

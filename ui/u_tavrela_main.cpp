@@ -97,6 +97,14 @@ void TMain::nakresli_kamen_do(Obrazek* obrazek, int kamen)
     obrazek->nastav_pruhlednou(barvy::nebeska);
 }
 
+Tlacitko* TMain::tlacitko(QWidget* rodic, const QString& text, const QString& ikona, QRect misto,
+                          void (TMain::*handler)())
+{
+    auto* t = new Tlacitko(rodic, text, artwork::obrazek(ikona, {32, 32}), misto);
+    connect(t, &QAbstractButton::clicked, this, obsluha([this, handler] { (this->*handler)(); }));
+    return t;
+}
+
 void TMain::vycentruj(QWidget* panel) const
 {
     const QSize obrazovka = platforma::velikost_obrazovky();

@@ -228,11 +228,17 @@ private:
     // What every start of a game does once the players are set: empty records and clocks,
     // the clock running, and the board screen with the starting position.
     void zacni_partii();
+    // Its first half, shared with resuming a saved game: the move list, `historie` and the
+    // clock labels emptied, and the board screen shown with an empty board.
+    void priprav_partii();
     // Runs an event handler through the general error handler.
     template <typename F> static auto obsluha(F f)
     {
         return [f] { platforma::osetri(f); };
     }
+    // A button with its icon at its place, its click going to `handler`.
+    Tlacitko* tlacitko(QWidget* rodic, const QString& text, const QString& ikona, QRect misto,
+                       void (TMain::*handler)());
     // Puts the stone image `kamen` on a picture filled with sky blue shown as transparent.
     void nakresli_kamen_do(Obrazek* obrazek, int kamen);
 
@@ -250,5 +256,5 @@ private:
     QTcpSocket* aktualni_spojeni() const;
     void cti_spojeni();
     Prijem prijem_;
-    bool cteni_bezi_ = false;
+    bool chyba_cteni_ = false;   // the error box of a bad read is pending or open
 };

@@ -11,13 +11,9 @@ void TMain::vytvor_vysledky()
     Image12->nastav_pruhlednou(barvy::nebeska);
     Label10 = popisek(vysledky, {}, {112, 24, 305, 97}, tahoma(20), Qt::white);
     Label10->setWordWrap(true);
-    const std::tuple<Tlacitko**, const char*, const char*, void (TMain::*)()> tlacitka[] = {
-        {&SpeedButton13, "Zavřít", "zavrit", &TMain::SpeedButton13Click},
-        {&SpeedButton14, "Odveta", "odveta", &TMain::SpeedButton14Click},
-        {&SpeedButton15, "Konec", "konec", &TMain::SpeedButton15Click}};
-    for (auto [tlacitko, text, ikona, handler] : tlacitka) {
-        *tlacitko = new Tlacitko(vysledky, QString::fromUtf8(text), artwork::obrazek(QString::fromLatin1(ikona), {32, 32}),
-                                 {0, 128, 129, 41});
-        connect(*tlacitko, &QAbstractButton::clicked, this, obsluha([this, h = handler] { (this->*h)(); }));
-    }
+    // All three at one place; the result decides which show and where.
+    const QRect misto(0, 128, 129, 41);
+    SpeedButton13 = tlacitko(vysledky, QStringLiteral("Zavřít"), QStringLiteral("zavrit"), misto, &TMain::SpeedButton13Click);
+    SpeedButton14 = tlacitko(vysledky, QStringLiteral("Odveta"), QStringLiteral("odveta"), misto, &TMain::SpeedButton14Click);
+    SpeedButton15 = tlacitko(vysledky, QStringLiteral("Konec"), QStringLiteral("konec"), misto, &TMain::SpeedButton15Click);
 }
