@@ -1,6 +1,5 @@
 // The two network waiting screens: a caption, the moving bar in its sunken frame and "Zrušit".
 
-#include "assets/artwork.h"
 #include "ui/u_tavrela_main.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // The result box's controls; what they show and do is the game flow's.
 
-#include "assets/artwork.h"
 #include "platform/platforma.h"
 #include "ui/u_tavrela_main.h"
 
