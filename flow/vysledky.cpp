@@ -41,14 +41,19 @@ void TMain::SpeedButton14Click()
         start(jmena[1], jmena[0]);
 }
 
-void TMain::SpeedButton15Click()
+void TMain::SpeedButton15Click() { opust_hru(); }
+
+void TMain::opust_hru()
 {
-    // Leaving stops the game: no clock counting unseen, no computer move on a hidden board.
     odpoj();
+    // Leaving stops the game: no clock counting unseen, no computer move on a hidden board.
     Timer1->stop();
     Timer3->stop();
+    // A result box may have come while "Konec hry" asked its question: it goes too, and the
+    // board it locked takes input again for the next game.
     vysledky->hide();
     uvolni_desku();
+    menu->hide();
     deska->hide();
     nova->show();
     zobraz_hry(ComboBox1);

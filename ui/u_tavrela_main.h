@@ -126,6 +126,9 @@ public:
     void SpeedButton13Click();
     void SpeedButton14Click();
     void SpeedButton15Click();
+    // Leaves the running or finished game for the new-game screen, the result box closed and
+    // the board taking input again: the menu's "Konec hry" and the result box's "Konec".
+    void opust_hru();
 
     // --- the computer and the advisor (ai/) --------------------------------------------------------
     void generuj_tah(Bunka hrac_tahu);
@@ -208,9 +211,15 @@ public:
     // Centres a panel on the screen.
     void vycentruj(QWidget* panel) const;
 
+    // --- the keyboard (ui/) ---------------------------------------------------------------------------
+    // Gives the keyboard focus to the control of the screen shown that takes the keys first.
+    void fokus_na_obrazovku();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    // Tab and Shift+Tab on the board screen, in the game menu and in the result box.
+    bool focusNextPrevChild(bool dalsi) override;
 
 private:
     void vytvor_novou_hru();
@@ -225,6 +234,13 @@ private:
     // The board screen takes input again once neither the help nor the result box covers it.
     void uvolni_desku();
     void propoj_novou_hru();
+    // Keys reach only the screen shown: the screens are watched as they show, hide and are
+    // switched on and off.
+    void nastav_klavesnici();
+    void obrazovka_se_zmenila(bool ukazana);
+    // The controls Tab goes through on the screen shown, in order; empty where Qt's own
+    // order of the window holds (the new-game screen, the help).
+    QList<QWidget*> poradi_klaves() const;
     // What every start of a game does once the players are set: empty records and clocks,
     // the clock running, and the board screen with the starting position.
     void zacni_partii();
