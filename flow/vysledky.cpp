@@ -15,6 +15,9 @@ void TMain::zobraz_vysledky()
     p.end();
     Image12->update();
     Label10->setText(v.text);
+    // A screen reader reads the result with whichever button has the focus.
+    for (Tlacitko* t : {SpeedButton13, SpeedButton14, SpeedButton15})
+        t->setAccessibleDescription(v.text);
 
     const bool odveta = typ_hry == lokalni;
     SpeedButton13->move(odveta ? 16 : 64, SpeedButton13->y());

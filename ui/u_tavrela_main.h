@@ -9,6 +9,7 @@
 #include "platform/platforma.h"
 #include "rules/pravidla.h"
 #include "ui/ovladace.h"
+#include "ui/plocha.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,7 +58,7 @@ public:
 
     // --- board screen: the board picture and its labels -----------------------------------
     Panel* deska;
-    Obrazek* Image1;
+    Plocha* Image1;                  // the board picture, played by the mouse or the keys
     QLabel* souradnice[16] = {};     // the column letters and row numbers
 
     // --- board screen: the player panel ----------------------------------------------------
@@ -174,6 +175,10 @@ public:
     void vykresli_kamen(int x, int y, Bunka kamen);
     void vykresli_ramecek();
     void Image1MouseDown(Qt::MouseButton tlacitko, int x, int y);
+    // A key on the board: the arrows, Home and End move the cursor, a square's name typed
+    // ("d3") puts it there, Enter and Space play its cell as a left click would.
+    void Image1KeyDown(int klavesa, const QString& text);
+    QTimer* zapomen_pismeno;         // a square's letter waits this long for its digit
 
     // --- player panel (ui/) ---------------------------------------------------------------------
     void zobraz_panel();
@@ -241,6 +246,20 @@ private:
     // The controls Tab goes through on the screen shown, in order; empty where Qt's own
     // order of the window holds (the new-game screen, the help).
     QList<QWidget*> poradi_klaves() const;
+    // The keyboard's cursor on the board: placed at every start of a game, then left where
+    // the user puts it.
+    void umisti_kurzor();
+    void presun_kurzor(QPoint bunka);
+    void kurzor_na_radu(int x, int y);   // the advisor's square, while the game has just begun
+    bool kurzor_od_startu_ = false;      // the start has not placed the cursor yet
+    bool kurzor_na_rade_ = false;        // the advisor may still place it
+    qsizetype historie_pri_startu_ = 0;
+    QChar pismeno_;                      // a square's letter typed, waiting for its digit
+    // What a screen reader learns: a cell that changed, the cursor's cell, the player boxes.
+    void nastav_pristupnost();
+    void ohlas_pole(int x, int y);
+    void ohlas_kurzor();
+    void popis_hrace();
     // What every start of a game does once the players are set: empty records and clocks,
     // the clock running, and the board screen with the starting position.
     void zacni_partii();
