@@ -142,7 +142,8 @@ QString PristupnePole::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
         return nazev_pole(x_, y_);
-    if (t != QAccessible::Value)
+    // The value is also the description: a cell has no other text that AT-SPI passes on.
+    if (t != QAccessible::Value && t != QAccessible::Description)
         return {};
     switch (pole[x_][y_]) {
     case CERNY:
