@@ -29,6 +29,7 @@ void TMain::porad(Bunka hrac_tahu)
     if (n > 0) {
         const TTah& nejlepsi = tahy[vyber_tah(tahy, platforma::mince)];
         ctverec = nazev_pole(nejlepsi.x, nejlepsi.y);
+        kurzor_na_radu(nejlepsi.x, nejlepsi.y);
     }
     Label17->setText(text_rady(n, ctverec));
     tahy.clear();

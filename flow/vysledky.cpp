@@ -15,6 +15,9 @@ void TMain::zobraz_vysledky()
     p.end();
     Image12->update();
     Label10->setText(v.text);
+    // A screen reader reads the result with whichever button has the focus.
+    for (Tlacitko* t : {SpeedButton13, SpeedButton14, SpeedButton15})
+        t->setAccessibleDescription(v.text);
 
     const bool odveta = typ_hry == lokalni;
     SpeedButton13->move(odveta ? 16 : 64, SpeedButton13->y());
@@ -41,14 +44,19 @@ void TMain::SpeedButton14Click()
         start(jmena[1], jmena[0]);
 }
 
-void TMain::SpeedButton15Click()
+void TMain::SpeedButton15Click() { opust_hru(); }
+
+void TMain::opust_hru()
 {
-    // Leaving stops the game: no clock counting unseen, no computer move on a hidden board.
     odpoj();
+    // Leaving stops the game: no clock counting unseen, no computer move on a hidden board.
     Timer1->stop();
     Timer3->stop();
+    // A result box may have come while "Konec hry" asked its question: it goes too, and the
+    // board it locked takes input again for the next game.
     vysledky->hide();
     uvolni_desku();
+    menu->hide();
     deska->hide();
     nova->show();
     zobraz_hry(ComboBox1);

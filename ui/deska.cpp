@@ -16,7 +16,7 @@ int okraj() { return (platforma::velikost_obrazovky().height() - deska_px) / 2; 
 
 void TMain::vytvor_desku()
 {
-    Image1 = new Obrazek(deska, {deska_px, deska_px});
+    Image1 = new Plocha(deska);
     Image1->stisk = [this](Qt::MouseButton tlacitko, QPoint bod) {
         platforma::osetri([&] { Image1MouseDown(tlacitko, bod.x(), bod.y()); });
     };
@@ -38,6 +38,10 @@ void TMain::zobraz_pole()
     const int m = okraj();
     Image1->zmen_velikost({deska_px, deska_px});
     Image1->move(m, m);
+    // A new game: the keyboard's cursor is hidden until the keys ask for it, and is placed
+    // once the players are set.
+    Image1->nastav_kurzor(Image1->kurzor(), false);
+    kurzor_od_startu_ = true;
     QPainter p(&Image1->platno);
     p.fillRect(Image1->platno.rect(), barvy::nebeska);
     p.setPen(barvy::namornicka);
@@ -70,6 +74,7 @@ void TMain::vykresli_kamen(int x, int y, Bunka kamen)
     p.drawPixmap(levo, vrch, ImageList1[kamen]);
     p.end();
     Image1->update(levo, vrch, bunka, bunka);
+    ohlas_pole(x, y);
 }
 
 void TMain::Image1MouseDown(Qt::MouseButton tlacitko, int x, int y)

@@ -71,15 +71,11 @@ void TMain::SpeedButton6Click()
 {
     if (!konec && !platforma::otazka(QStringLiteral("Opravdu si přejete ukončit hru?")))
         return;
-    odpoj();
-    // The abandoned game stops here: no clock counting unseen, no computer move on a
-    // hidden board.
-    Timer1->stop();
-    Timer3->stop();
-    deska->hide();
-    menu->hide();
-    nova->show();
-    zobraz_hry(ComboBox1);
+    // The question's box let timers and the peer go on: the game may have ended under it,
+    // which leaving handles, or been left already, which leaves nothing to do.
+    if (!deska->isVisible())
+        return;
+    opust_hru();
 }
 
 void TMain::SpeedButton7Click() { zobraz_help(); }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -150,7 +151,7 @@ Tlacitko::Tlacitko(QWidget* rodic, const QString& text, const QPixmap& ikona, QR
     setIconSize(QSize(32, 32));
     setGeometry(misto);
     setFont(tahoma(21));
-    setFocusPolicy(Qt::NoFocus);   // flat buttons never take the keyboard focus
+    setFocusPolicy(Qt::NoFocus);   // the mouse's; the keyboard reaches only those its screen lets it
     setCursor(Qt::ArrowCursor);
 }
 
@@ -185,6 +186,22 @@ void Tlacitko::paintEvent(QPaintEvent*)
     p.setFont(font());
     p.setPen(zapnute ? Qt::white : barvy::seda);
     p.drawText(misto_textu, Qt::AlignCenter, text());
+    // The keyboard's focus: a dotted yellow frame inside the bevel.
+    if (hasFocus()) {
+        QPen pero(barvy::zluta, 1, Qt::DotLine);
+        p.setPen(pero);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+void Tlacitko::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
 }
 
 namespace {

@@ -83,6 +83,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
+    // Where the keyboard reaches the button, Enter clicks it as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool pod_mysi_ = false;

@@ -95,10 +95,15 @@ void TMain::zobraz_hrace()
     Label18->setText(jmena[0]);
     Label19->setText(jmena[1]);
     Label23->setText(QStringLiteral("Na tahu je ") + jmena[hrac]);
+    popis_hrace();
+    // Every start shows the players once all is set: the keyboard's cursor is placed then.
+    if (kurzor_od_startu_)
+        umisti_kurzor();
 }
 
 void TMain::zobraz_pocty()
 {
     Label15->setText(QString::number(pocet_kamenu(CERNY)));
     Label13->setText(QString::number(pocet_kamenu(BILY)));
+    popis_hrace();
 }

@@ -61,6 +61,7 @@ TMain::TMain() : QWidget(nullptr)
     Timer3->setInterval(2000);
     connect(Timer3, &QTimer::timeout, this, obsluha([this] { Timer3Timer(); }));
     vytvor_sit();
+    nastav_klavesnici();
 
     // The rules draw every stone they place or turn through the board view.
     nastav_kreslic([this](int x, int y, Bunka kamen) { vykresli_kamen(x, y, kamen); });
@@ -138,11 +139,28 @@ void TMain::closeEvent(QCloseEvent* e)
 
 bool TMain::eventFilter(QObject* objekt, QEvent* udalost)
 {
-    if (udalost->type() == QEvent::KeyPress) {
-        bool prevzato = false;
-        platforma::osetri([&] { prevzato = Edit1KeyDown(static_cast<QKeyEvent*>(udalost)->key()); });
-        if (prevzato)
-            return true;
+    const bool obrazovka = objekt == nova || objekt == deska || objekt == menu || objekt == vysledky ||
+                           objekt == Panel4 || objekt == Panel5;
+    switch (udalost->type()) {
+    case QEvent::KeyPress:
+        // The keys of the new-game screen's controls; a key passed on to a screen (from
+        // "Síťová hra", say) is not theirs. They mean something only while the screen shows.
+        if (!obrazovka && nova->isVisible() && nova->isEnabled()) {
+            bool prevzato = false;
+            platforma::osetri([&] { prevzato = Edit1KeyDown(static_cast<QKeyEvent*>(udalost)->key()); });
+            if (prevzato)
+                return true;
+        }
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+        // The window system's own showing and hiding (a minimised window) moves nothing.
+        if (obrazovka && !udalost->spontaneous())
+            obrazovka_se_zmenila(udalost->type() == QEvent::Show);
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(objekt, udalost);
 }

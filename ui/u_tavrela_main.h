@@ -9,6 +9,7 @@
 #include "platform/platforma.h"
 #include "rules/pravidla.h"
 #include "ui/ovladace.h"
+#include "ui/plocha.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,7 +58,7 @@ public:
 
     // --- board screen: the board picture and its labels -----------------------------------
     Panel* deska;
-    Obrazek* Image1;
+    Plocha* Image1;                  // the board picture, played by the mouse or the keys
     QLabel* souradnice[16] = {};     // the column letters and row numbers
 
     // --- board screen: the player panel ----------------------------------------------------
@@ -126,6 +127,9 @@ public:
     void SpeedButton13Click();
     void SpeedButton14Click();
     void SpeedButton15Click();
+    // Leaves the running or finished game for the new-game screen, the result box closed and
+    // the board taking input again: the menu's "Konec hry" and the result box's "Konec".
+    void opust_hru();
 
     // --- the computer and the advisor (ai/) --------------------------------------------------------
     void generuj_tah(Bunka hrac_tahu);
@@ -171,6 +175,10 @@ public:
     void vykresli_kamen(int x, int y, Bunka kamen);
     void vykresli_ramecek();
     void Image1MouseDown(Qt::MouseButton tlacitko, int x, int y);
+    // A key on the board: the arrows, Home and End move the cursor, a square's name typed
+    // ("d3") puts it there, Enter and Space play its cell as a left click would.
+    void Image1KeyDown(int klavesa, const QString& text);
+    QTimer* zapomen_pismeno;         // a square's letter waits this long for its digit
 
     // --- player panel (ui/) ---------------------------------------------------------------------
     void zobraz_panel();
@@ -208,9 +216,15 @@ public:
     // Centres a panel on the screen.
     void vycentruj(QWidget* panel) const;
 
+    // --- the keyboard (ui/) ---------------------------------------------------------------------------
+    // Gives the keyboard focus to the control of the screen shown that takes the keys first.
+    void fokus_na_obrazovku();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    // Tab and Shift+Tab on the board screen, in the game menu and in the result box.
+    bool focusNextPrevChild(bool dalsi) override;
 
 private:
     void vytvor_novou_hru();
@@ -225,6 +239,27 @@ private:
     // The board screen takes input again once neither the help nor the result box covers it.
     void uvolni_desku();
     void propoj_novou_hru();
+    // Keys reach only the screen shown: the screens are watched as they show, hide and are
+    // switched on and off.
+    void nastav_klavesnici();
+    void obrazovka_se_zmenila(bool ukazana);
+    // The controls Tab goes through on the screen shown, in order; empty where Qt's own
+    // order of the window holds (the new-game screen, the help).
+    QList<QWidget*> poradi_klaves() const;
+    // The keyboard's cursor on the board: placed at every start of a game, then left where
+    // the user puts it.
+    void umisti_kurzor();
+    void presun_kurzor(QPoint bunka);
+    void kurzor_na_radu(int x, int y);   // the advisor's square, while the game has just begun
+    bool kurzor_od_startu_ = false;      // the start has not placed the cursor yet
+    bool kurzor_na_rade_ = false;        // the advisor may still place it
+    qsizetype historie_pri_startu_ = 0;
+    QChar pismeno_;                      // a square's letter typed, waiting for its digit
+    // What a screen reader learns: a cell that changed, the cursor's cell, the player boxes.
+    void nastav_pristupnost();
+    void ohlas_pole(int x, int y);
+    void ohlas_kurzor();
+    void popis_hrace();
     // What every start of a game does once the players are set: empty records and clocks,
     // the clock running, and the board screen with the starting position.
     void zacni_partii();

@@ -1,0 +1,343 @@
+// The board played by the keyboard: the cursor, the typed squares, Enter and Space, the Tab
+// round of the board screen, the menu and the result box, and the focus frame of the flat
+// buttons.
+
+#include "flow/stav.h"
+#include "flow/zaznam.h"
+#include "prostredi.h"
+
+#include <QTest>
+
+namespace {
+const QColor nebeska(166, 202, 240), zluta(255, 255, 0), namornicka(0, 0, 128);
+
+// A key as the user presses it: to the control with the focus, else to the window.
+void stiskni(TMain& m, Qt::Key klavesa, Qt::KeyboardModifiers modifikatory = Qt::NoModifier)
+{
+    QWidget* fokus = QApplication::focusWidget();
+    QTest::keyClick(fokus ? fokus : &m, klavesa, modifikatory);
+}
+void napis(TMain& m, const char* text)
+{
+    for (const char* c = text; *c; ++c) {
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus ? fokus : &m, *c);
+    }
+}
+
+// A two-player game started from the keyboard: the names typed, Enter.
+void hra_dvou(TMain& m)
+{
+    klikni(m.RadioButton4);
+    m.Edit1->setText(QStringLiteral("Alena"));
+    m.Edit2->setText(QStringLiteral("Jakub"));
+    stiskni(m, Qt::Key_Return);
+}
+
+// Moves the cursor to the cell with the arrow keys, from wherever it is.
+void jdi_na(TMain& m, QPoint cil)
+{
+    if (!m.Image1->kurzor_videt())
+        stiskni(m, Qt::Key_Left);   // the first arrow only shows the cursor
+    for (int i = 0; i < 8 && m.Image1->kurzor().x() < cil.x(); ++i)
+        stiskni(m, Qt::Key_Right);
+    for (int i = 0; i < 8 && m.Image1->kurzor().x() > cil.x(); ++i)
+        stiskni(m, Qt::Key_Left);
+    for (int i = 0; i < 8 && m.Image1->kurzor().y() < cil.y(); ++i)
+        stiskni(m, Qt::Key_Down);
+    for (int i = 0; i < 8 && m.Image1->kurzor().y() > cil.y(); ++i)
+        stiskni(m, Qt::Key_Up);
+}
+
+// The first legal move of the player on turn in reading order, or none.
+std::optional<QPoint> prvni_tah()
+{
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x)
+            if (spravny_tah(x, y, hrac))
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+QByteArray deska_textem()
+{
+    QByteArray d;
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x)
+            d += char('0' + pole[x][y]);
+    return d;
+}
+
+// The pixel of the cursor's frame in cell (x, y): on its yellow, left of the stone.
+QColor bod_ramecku(const QImage& deska, int x, int y) { return deska.pixelColor((x - 1) * 70 + 4, (y - 1) * 70 + 35); }
+} // namespace
+
+class TestBoardKeys : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Arrows and Enter alone, and Tab to "Vzdát tah" where a player must pass, to the result box.
+    void a_whole_game_by_keys()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        QVERIFY(m->deska->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->Image1);
+        for (int krok = 0; krok < 200 && !konec; ++krok) {
+            const qsizetype pred = historie.size();
+            if (const auto tah = prvni_tah()) {
+                const Bunka kdo = hrac;
+                jdi_na(*m, *tah);
+                QCOMPARE(m->Image1->kurzor(), *tah);
+                stiskni(*m, Qt::Key_Return);
+                QCOMPARE(pole[tah->x()][tah->y()], kdo);
+            } else {
+                stiskni(*m, Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), m->SpeedButton9);
+                stiskni(*m, Qt::Key_Return);
+                stiskni(*m, Qt::Key_Tab, Qt::ShiftModifier);
+                QCOMPARE(QApplication::focusWidget(), m->Image1);
+            }
+            QCOMPARE(historie.size(), pred + 2);
+        }
+        QVERIFY(konec);
+        QVERIFY(p.zpravy.isEmpty());
+        QVERIFY(m->vysledky->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->SpeedButton13);
+        QCOMPARE(m->ListBox1->count(), historie.size() / 2);
+        // Tab goes round the result box's buttons; Enter on "Konec" leaves.
+        stiskni(*m, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m->SpeedButton14);
+        stiskni(*m, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m->SpeedButton15);
+        stiskni(*m, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m->SpeedButton13);
+        stiskni(*m, Qt::Key_Tab, Qt::ShiftModifier);
+        stiskni(*m, Qt::Key_Return);
+        QVERIFY(m->nova->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->Edit1);
+    }
+
+    void typed_squares_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("cekat");   // the letter's two seconds run out before the digit
+        QTest::addColumn<QPoint>("kurzor");
+        QTest::addColumn<bool>("zahrano");
+        QTest::newRow("d3") << QByteArray("d3") << false << QPoint(4, 3) << true;
+        QTest::newRow("D3") << QByteArray("D3") << false << QPoint(4, 3) << true;
+        QTest::newRow("f5") << QByteArray("f5") << false << QPoint(6, 5) << true;
+        QTest::newRow("a1: illegal") << QByteArray("a1") << false << QPoint(1, 1) << false;
+        QTest::newRow("d4: occupied") << QByteArray("d4") << false << QPoint(4, 4) << false;
+        QTest::newRow("a letter forgotten") << QByteArray("c4") << true << QPoint(4, 3) << false;
+        QTest::newRow("a later letter counts") << QByteArray("acx3f5") << false << QPoint(6, 5) << true;
+        QTest::newRow("i9 is no square") << QByteArray("i9") << false << QPoint(4, 3) << false;
+    }
+    void typed_squares()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, cekat);
+        QFETCH(QPoint, kurzor);
+        QFETCH(bool, zahrano);
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        m->zapomen_pismeno->setInterval(50);
+        const QByteArray pred = deska_textem();
+        napis(*m, text.left(1));
+        if (cekat)
+            QTRY_VERIFY(!m->zapomen_pismeno->isActive());
+        napis(*m, text.mid(1));
+        QCOMPARE(m->Image1->kurzor(), kurzor);
+        // Enter with a cursor only: a square typed shows it, nothing else did.
+        QCOMPARE(m->Image1->kurzor_videt(), !(cekat || text == "i9"));
+        stiskni(*m, Qt::Key_Return);
+        QCOMPARE(deska_textem() != pred, zahrano);
+        QCOMPARE(historie.size(), zahrano ? 2 : 0);
+        QCOMPARE(p.zvuky.size(), zahrano ? 1 : 0);
+        if (zahrano)
+            QCOMPARE(pole[kurzor.x()][kurzor.y()], CERNY);
+        QVERIFY(p.zpravy.isEmpty());
+    }
+
+    void space_plays_and_the_cursor_stays()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        stiskni(*m, Qt::Key_Space);   // no cursor yet: nothing
+        QVERIFY(historie.isEmpty());
+        stiskni(*m, Qt::Key_Down);    // shows it on D3, the first legal move
+        QCOMPARE(m->Image1->kurzor(), QPoint(4, 3));
+        stiskni(*m, Qt::Key_Space);
+        QCOMPARE(historie, QStringLiteral("43"));
+        QCOMPARE(m->Image1->kurzor(), QPoint(4, 3));
+        QVERIFY(m->Image1->kurzor_videt());
+        // The edges stop it; Home and End jump.
+        for (int i = 0; i < 10; ++i)
+            stiskni(*m, Qt::Key_Up);
+        QCOMPARE(m->Image1->kurzor(), QPoint(4, 1));
+        stiskni(*m, Qt::Key_End);
+        QCOMPARE(m->Image1->kurzor(), QPoint(8, 8));
+        stiskni(*m, Qt::Key_Right);
+        stiskni(*m, Qt::Key_Down);
+        QCOMPARE(m->Image1->kurzor(), QPoint(8, 8));
+        stiskni(*m, Qt::Key_Home);
+        QCOMPARE(m->Image1->kurzor(), QPoint(1, 1));
+        stiskni(*m, Qt::Key_Escape);
+        QVERIFY(m->isVisible());
+        QCOMPARE(historie, QStringLiteral("43"));
+    }
+
+    // The computer's two seconds: no key plays for the human, nor for the computer.
+    void keys_do_nothing_during_the_computers_delay()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        m->Edit1->setText(QStringLiteral("Alena"));
+        stiskni(*m, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), m->Image1);
+        napis(*m, "d3");
+        stiskni(*m, Qt::Key_Return);
+        QCOMPARE(historie, QStringLiteral("43"));
+        QVERIFY(m->Timer3->isActive());
+        const QByteArray pred = deska_textem();
+        for (const char* ctverec : {"c3", "e3", "c5", "e6"}) {   // white's and black's squares
+            napis(*m, ctverec);
+            stiskni(*m, Qt::Key_Return);
+            stiskni(*m, Qt::Key_Space);
+        }
+        QCOMPARE(deska_textem(), pred);
+        QCOMPARE(historie, QStringLiteral("43"));
+        QCOMPARE(hrac, BILY);
+        m->Timer3Timer();
+        QCOMPARE(hrac, CERNY);
+        QCOMPARE(historie.size(), 4);
+    }
+
+    void the_start_places_the_cursor_data()
+    {
+        QTest::addColumn<bool>("rada");
+        QTest::newRow("first legal move") << false;
+        QTest::newRow("the advisor's square") << true;
+    }
+    void the_start_places_the_cursor()
+    {
+        QFETCH(bool, rada);
+        Prostredi p;
+        auto m = otevri(p);
+        m->Edit1->setText(QStringLiteral("Alena"));
+        m->CheckBox1->setChecked(rada);
+        for (int pokus = 0; pokus < 20; ++pokus) {   // the advisor's ties are drawn at random
+            m->SpeedButton1Click();
+            QVERIFY(!m->Image1->kurzor_videt());
+            const QPoint k = m->Image1->kurzor();
+            if (rada)
+                QVERIFY2(m->Label17->text().contains(nazev_pole(k.x(), k.y())), qPrintable(m->Label17->text()));
+            else
+                QCOMPARE(k, QPoint(4, 3));
+            QTest::keyClick(m->Image1, Qt::Key_Left);   // shown where it was put
+            QCOMPARE(m->Image1->kurzor(), k);
+            opust(*m);
+        }
+    }
+
+    // The frame appears with the first arrow, only in the cells it enters, and goes at a click.
+    void the_cursor_frame()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        QCOMPARE(m->Image1->devicePixelRatioF(), 1.0);
+        const QImage pred = m->Image1->grab().toImage();
+        QCOMPARE(bod_ramecku(pred, 4, 3), nebeska);
+        stiskni(*m, Qt::Key_Right);   // shows it on D3
+        const QImage na_d3 = m->Image1->grab().toImage();
+        QCOMPARE(bod_ramecku(na_d3, 4, 3), zluta);
+        QCOMPARE(na_d3.pixelColor(3 * 70 + 3, 2 * 70 + 35), namornicka);   // its navy edges
+        QCOMPARE(na_d3.pixelColor(3 * 70 + 6, 2 * 70 + 35), namornicka);
+        stiskni(*m, Qt::Key_Down);    // onto D4, a white stone
+        const QImage na_d4 = m->Image1->grab().toImage();
+        QCOMPARE(bod_ramecku(na_d4, 4, 4), zluta);
+        QCOMPARE(bod_ramecku(na_d4, 4, 3), nebeska);
+        for (int y = 0; y < pred.height(); ++y)
+            for (int x = 0; x < pred.width(); ++x)
+                if (pred.pixel(x, y) != na_d4.pixel(x, y))
+                    QVERIFY2(x / 70 == 3 && y / 70 == 3, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        stiskni(*m, Qt::Key_Right);   // onto E4, a black stone
+        QCOMPARE(bod_ramecku(m->Image1->grab().toImage(), 5, 4), zluta);
+        // A click on an occupied cell plays nothing and takes the cursor away.
+        klikni(*m, 1, 1);
+        QVERIFY(m->Image1->grab().toImage() == pred);
+        QVERIFY(historie.isEmpty());
+    }
+
+    // Tab round the board screen and the open game menu.
+    void tab_order()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        const QList<QWidget*> deska = {m->Image1, m->SpeedButton9, m->SpeedButton10};
+        for (int i = 1; i <= 6; ++i) {
+            stiskni(*m, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), deska[i % 3]);
+        }
+        stiskni(*m, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), m->SpeedButton10);
+        // "Menu" by Space: the name field takes the focus.
+        stiskni(*m, Qt::Key_Space);
+        QVERIFY(m->menu->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->Edit6);
+        const QList<QWidget*> menu = {m->ComboBox2, m->Edit6, m->SpeedButton4, m->SpeedButton7, m->SpeedButton6,
+                                      m->SpeedButton5};
+        for (int i = 2; i <= 8; ++i) {
+            stiskni(*m, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), menu[i % 6]);
+        }
+        for (int i = 0; i < 3; ++i)
+            stiskni(*m, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), m->SpeedButton5);   // "Zpět"
+        stiskni(*m, Qt::Key_Return);
+        QVERIFY(m->menu->isHidden());
+        QCOMPARE(QApplication::focusWidget(), m->Image1);
+        // "Vzdát tah" by Enter answers as a click does.
+        stiskni(*m, Qt::Key_Tab);
+        stiskni(*m, Qt::Key_Return);
+        QCOMPARE(p.texty(), QStringList{text_mate_moznosti(4)});
+    }
+
+    void focused_button_shows_a_frame()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        auto zlutych = [&] {
+            const QImage obraz = m->SpeedButton9->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < obraz.height(); ++y)
+                for (int x = 0; x < obraz.width(); ++x)
+                    n += obraz.pixelColor(x, y) == zluta;
+            return n;
+        };
+        QCOMPARE(zlutych(), 0);
+        stiskni(*m, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m->SpeedButton9);
+        QVERIFY(zlutych() > 100);
+        // The mouse does not bring the frame: a click leaves the focus where it was.
+        stiskni(*m, Qt::Key_Tab);
+        QTest::mouseClick(m->SpeedButton9, Qt::LeftButton);
+        QCOMPARE(zlutych(), 0);
+    }
+
+private:
+    static void opust(TMain& m)
+    {
+        m.opust_hru();
+        QVERIFY(m.nova->isVisible());
+    }
+};
+
+QTEST_MAIN(TestBoardKeys)
+#include "test_board_keys.moc"

@@ -1,0 +1,57 @@
+#include "ui/plocha.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int bunka = 70;
+} // namespace
+
+QRect misto_bunky(QPoint b) { return {(b.x() - 1) * bunka, (b.y() - 1) * bunka, bunka, bunka}; }
+
+Plocha::Plocha(QWidget* rodic) : Obrazek(rodic, {8 * bunka + 1, 8 * bunka + 1})
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Plocha::nastav_kurzor(QPoint b, bool videt)
+{
+    if (b == kurzor_ && videt == videt_)
+        return;
+    if (videt_)
+        update(misto_bunky(kurzor_));
+    kurzor_ = b;
+    videt_ = videt;
+    if (videt_)
+        update(misto_bunky(kurzor_));
+}
+
+void Plocha::paintEvent(QPaintEvent* e)
+{
+    Obrazek::paintEvent(e);
+    if (!videt_)
+        return;
+    // A yellow frame two pixels wide between navy edges, inside the cell's lines and round
+    // the stone, so that it shows on the sky blue and on both stones.
+    QPainter p(this);
+    QRect r = misto_bunky(kurzor_).adjusted(3, 3, -2, -2);
+    const QBrush namornicka(barvy::namornicka), zluta(barvy::zluta);
+    kresli_hranu(p, r, namornicka, namornicka);
+    kresli_hranu(p, r, zluta, zluta);
+    kresli_hranu(p, r, zluta, zluta);
+    kresli_hranu(p, r, namornicka, namornicka);
+}
+
+void Plocha::keyPressEvent(QKeyEvent* e)
+{
+    if (klavesa)
+        klavesa(e);
+}
+
+void Plocha::mousePressEvent(QMouseEvent* e)
+{
+    // The mouse takes over: the board looks again as the mouse user knows it.
+    nastav_kurzor(kurzor_, false);
+    Obrazek::mousePressEvent(e);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The board picture as the keyboard plays it: the picture that keeps its pixels, with a
+// cursor drawn over it, never into it, and only once the keys have asked for it.
+
+#include "ui/ovladace.h"
+
+#include <QPoint>
+#include <functional>
+
+class QKeyEvent;
+
+class Plocha : public Obrazek {
+    Q_OBJECT
+
+public:
+    explicit Plocha(QWidget* rodic);
+    // The cursor's cell, column and row 1..8, and whether it is drawn.
+    QPoint kurzor() const { return kurzor_; }
+    bool kurzor_videt() const { return videt_; }
+    // Moves the cursor and shows or hides it; only the cells it leaves and enters are redrawn.
+    void nastav_kurzor(QPoint bunka, bool videt);
+    // A key pressed while the board has the focus.
+    std::function<void(QKeyEvent*)> klavesa;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QPoint kurzor_{4, 4};
+    bool videt_ = false;
+};
+
+// The pixels of cell (x, y) of the board picture.
+QRect misto_bunky(QPoint bunka);
