@@ -48,8 +48,8 @@ void kresli_tlacitko(QPainter& p, QRect r, bool stisknute)
 
 // Calls `kresli` with the option as an enabled control would have it when the control is
 // disabled only because its screen is. The kinds listed are those whose drawing follows the
-// enabled state: buttons (check boxes, radio buttons), drop-down lists and scroll bars; the
-// other controls of the screens draw from palettes that are the same in every state.
+// enabled state: buttons (check boxes, radio buttons), drop-down lists, scroll bars and group
+// boxes; the other controls of the screens draw from palettes that are the same in every state.
 template <typename Kresli>
 void jako_povoleny(const QStyleOption* o, const QWidget* w, Kresli kresli)
 {
@@ -64,6 +64,7 @@ void jako_povoleny(const QStyleOption* o, const QWidget* w, Kresli kresli)
     case QStyleOption::SO_Button: return povoleny(*qstyleoption_cast<const QStyleOptionButton*>(o));
     case QStyleOption::SO_ComboBox: return povoleny(*qstyleoption_cast<const QStyleOptionComboBox*>(o));
     case QStyleOption::SO_Slider: return povoleny(*qstyleoption_cast<const QStyleOptionSlider*>(o));
+    case QStyleOption::SO_GroupBox: return povoleny(*qstyleoption_cast<const QStyleOptionGroupBox*>(o));
     default: return kresli(o);
     }
 }
