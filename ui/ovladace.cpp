@@ -14,6 +14,9 @@ QFont tahoma(int pixelu, bool tucne)
     QFont pismo(platforma::rodina_tahomy());
     pismo.setPixelSize(pixelu);
     pismo.setBold(tucne);
+    // Unhinted, the outlines keep the face's own heights: hinting would round the tops of
+    // the accents up past the line's ascent. Small sizes are drawn from the face's bitmaps.
+    pismo.setHintingPreference(QFont::PreferNoHinting);
     return pismo;
 }
 

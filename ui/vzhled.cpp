@@ -102,7 +102,10 @@ void kresli_skupinu(const QStyleOptionGroupBox* o, QPainter* p, const QRect& tit
     p->save();
     if (!titulek.isEmpty())
         p->setClipRegion(QRegion(o->rect) - titulek.adjusted(-1, 0, 1, 0));
-    qDrawShadeRect(p, ramecek, o->palette, true, 1, 0);
+    QPalette hrana = o->palette;
+    hrana.setColor(QPalette::Dark, barvy::seda);
+    hrana.setColor(QPalette::Light, Qt::white);
+    qDrawShadeRect(p, ramecek, hrana, true, 1, 0);
     p->restore();
     p->setPen(o->palette.color(QPalette::WindowText));
     p->drawText(titulek, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, o->text);
