@@ -35,7 +35,7 @@ void uloz(TMain& main, const QString& jmeno)
     if (obraz.isNull())
         obraz = main.grab();
     const QString soubor = QDir(adresar).filePath(jmeno + QStringLiteral(".png"));
-    if (!obraz.save(soubor)) {
+    if (!obraz.save(soubor, "PNG", 0)) {   // the smallest file
         std::fprintf(stderr, "cannot write %s\n", qPrintable(soubor));
         std::exit(1);
     }
