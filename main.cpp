@@ -19,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Tavrela 1.1"));
     spusteni::predstav_aplikaci();
     platforma::priprav_pisma();
+    platforma::priprav_cestinu();
     platforma::priprav_zvuk(artwork::zvuk_tahu());
 
     TMain Main;

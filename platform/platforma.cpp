@@ -4,9 +4,12 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QTime>
+#include <QTranslator>
 #include <random>
 
 namespace platforma {
@@ -19,6 +22,8 @@ std::function<void(const QString&)> posluchac_zvuku;
 std::mt19937 generator{0};
 std::function<int(int)> skript_nahody;
 std::function<void(const QUrl&)> otevirac;
+QString rodina;
+QTranslator* preklad = nullptr;
 
 bool ukaz(const QString& text, Ikona ikona)
 {
@@ -31,6 +36,14 @@ bool ukaz(const QString& text, Ikona ikona)
     QMessageBox box(typ, QApplication::applicationDisplayName(), text, tlacitka, QApplication::activeWindow());
     // The texts carry names and what the peer sent; none of it is markup.
     box.setTextFormat(Qt::PlainText);
+    // Set in the program's 13-pixel Tahoma, the buttons with their captions only.
+    QFont pismo(rodina_tahomy());
+    pismo.setPixelSize(13);
+    box.setFont(pismo);
+    for (QAbstractButton* tlacitko : box.buttons()) {
+        tlacitko->setFont(pismo);
+        tlacitko->setIcon(QIcon());
+    }
     return box.exec() != QMessageBox::No;
 }
 } // namespace
@@ -87,13 +100,25 @@ void nastav_otevirac(std::function<void(const QUrl&)> o) { otevirac = std::move(
 
 void priprav_pisma()
 {
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+    if (!rodina.isEmpty())
         return;
-    // Only the regular face: Wine's bold file draws strokes no heavier than the regular
-    // ones, while the bold that Qt makes from the regular face reads as bold.
-    const QString soubor = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
-    if (QFile::exists(soubor))
-        QFontDatabase::addApplicationFont(soubor);
+    // The file is registered by itself, so no list of the installed fonts is needed. Only
+    // the regular face: Wine's bold file draws strokes no heavier than the regular ones,
+    // while the bold that Qt makes from the regular face reads as bold.
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/pisma/tahoma.ttf"));
+    rodina = QFontDatabase::applicationFontFamilies(id).value(0);
+}
+
+QString rodina_tahomy() { return rodina.isEmpty() ? QStringLiteral("Tahoma") : rodina; }
+
+void priprav_cestinu()
+{
+    if (preklad)
+        return;
+    preklad = new QTranslator(qApp);
+    if (preklad->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(preklad);
 }
 
 void zobraz_selhani(const std::exception_ptr& selhani)

@@ -53,9 +53,17 @@ void nastav_nahodu(std::function<int(int n)> zdroj);
 void otevri_adresu(const QUrl& adresa);
 void nastav_otevirac(std::function<void(const QUrl&)> otevirac);
 
-// --- fonts -------------------------------------------------------------------------
-// Makes "Tahoma" available: the installed family, else Wine's metric-compatible files.
+// --- fonts and language --------------------------------------------------------------
+// Registers the program's own Tahoma: Wine's metric-compatible face with the line metrics
+// the desktop lays it out with, so that accents on capitals fit their lines. Later calls
+// keep the first registration.
 void priprav_pisma();
+// The family the program's texts are set in: the one registered, else "Tahoma" as the
+// system resolves it.
+QString rodina_tahomy();
+// Loads Qt's own Czech texts (buttons of the boxes, socket and file errors); later calls
+// keep the first translation.
+void priprav_cestinu();
 
 // --- general error handler -----------------------------------------------------------
 // Runs an event handler; a failure it does not deal with itself is shown in an error box

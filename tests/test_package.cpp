@@ -74,13 +74,13 @@ private Q_SLOTS:
         QCOMPARE(soubory, instalovane_soubory(id, QStringLiteral("./usr/")));
     }
 
-    // The Tahoma face, and a package for every Qt library the packaged binary is linked with.
+    // Qt's Czech texts, and a package for every Qt library the packaged binary is linked with.
     void zavislosti()
     {
         QStringList zavislosti;
         for (const QString& polozka : pole(QStringLiteral("Depends")).split(QLatin1Char(',')))
             zavislosti.append(polozka.section(QLatin1Char('('), 0, 0).trimmed());
-        QVERIFY2(zavislosti.contains(QStringLiteral("fonts-wine")), qPrintable(zavislosti.join(u' ')));
+        QVERIFY2(zavislosti.contains(QStringLiteral("qt6-translations-l10n")), qPrintable(zavislosti.join(u' ')));
 
         const Vystup v = spust(QStringLiteral("readelf"),
                                {QStringLiteral("-d"), rozbaleny + QStringLiteral("/usr/bin/tavrela")});

@@ -11,6 +11,7 @@ sestaveni="${sestaveni:-build}"
 [ -n "${dalsi_balicky+x}" ] || dalsi_balicky=()
 
 balicky=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-multimedia-dev fonts-wine
+         python3-fonttools qt6-translations-l10n
          desktop-file-utils appstream dpkg-dev file "${dalsi_balicky[@]}")
 chybi=()
 for b in "${balicky[@]}"; do

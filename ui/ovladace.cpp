@@ -1,5 +1,6 @@
 #include "ui/ovladace.h"
 
+#include "platform/platforma.h"
 #include "ui/vzhled.h"
 
 #include <QLabel>
@@ -11,9 +12,12 @@
 
 QFont tahoma(int pixelu, bool tucne)
 {
-    QFont pismo(QStringLiteral("Tahoma"));
+    QFont pismo(platforma::rodina_tahomy());
     pismo.setPixelSize(pixelu);
     pismo.setBold(tucne);
+    // Unhinted, the outlines keep the face's own heights: hinting would round the tops of
+    // the accents up past the line's ascent. Small sizes are drawn from the face's bitmaps.
+    pismo.setHintingPreference(QFont::PreferNoHinting);
     return pismo;
 }
 
@@ -204,43 +208,18 @@ void Tlacitko::keyPressEvent(QKeyEvent* e)
     QAbstractButton::keyPressEvent(e);
 }
 
-namespace {
-// Qt's line box for Tahoma is shorter than the desktop's text cell, whose top leaves room
-// for the accents of capitals (Č, Ě); this is how much.
-int misto_pro_akcenty(const QFont& pismo) { return std::max(0, pismo.pixelSize() - QFontMetrics(pismo).ascent()); }
-} // namespace
-
-void Popisek::paintEvent(QPaintEvent* e)
-{
-    if (!(alignment() & Qt::AlignTop) || textFormat() == Qt::RichText || text().isEmpty()) {
-        QLabel::paintEvent(e);
-        return;
-    }
-    // The text starts lower by the room for accents and is not clipped to its line, so a
-    // label as high as its characters still shows the accents.
-    QPainter p(this);
-    p.setFont(font());
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    const int zalamovat = wordWrap() ? Qt::TextWordWrap : 0;
-    p.drawText(contentsRect().translated(0, misto_pro_akcenty(font())), int(alignment()) | zalamovat | Qt::TextDontClip, text());
-}
-
 QLabel* popisek(QWidget* rodic, const QString& text, QRect misto, const QFont& pismo, QColor barva,
                 Qt::Alignment zarovnani)
 {
-    auto* label = new Popisek(text, rodic);
+    auto* label = new QLabel(text, rodic);
     // Names typed, sent by the peer or read from the save file show as they are, markup and all.
     label->setTextFormat(Qt::PlainText);
     label->setFont(pismo);
     nastav_barvu_textu(label, barva);
     label->setAlignment(zarovnani);
     label->move(misto.topLeft());
-    if (misto.size().isEmpty()) {
-        // Fitted to its text like the desktop's text cell, with the room for accents.
-        label->adjustSize();
-        if (zarovnani & Qt::AlignTop)
-            label->resize(label->width(), label->height() + misto_pro_akcenty(pismo));
-    }
+    if (misto.size().isEmpty())
+        label->adjustSize();   // fitted to its text, like the desktop's text cell
     else
         label->resize(misto.size());
     return label;

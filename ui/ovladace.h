@@ -90,15 +90,6 @@ private:
     bool pod_mysi_ = false;
 };
 
-// A label that leaves room above its text for the accents of capitals, as the desktop does.
-class Popisek : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-};
-
 // A label at a fixed place; an empty `misto` size makes it fit its text.
 QLabel* popisek(QWidget* rodic, const QString& text, QRect misto, const QFont& pismo, QColor barva,
                 Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignTop);

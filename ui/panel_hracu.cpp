@@ -24,7 +24,7 @@ void TMain::vytvor_panel_hracu()
     Image7 = new Obrazek(Panel1, {70, 70});
     Image7->move(8, 6);
     Label15 = popisek(Panel1, QStringLiteral("2"), {88, 16, 81, 57}, tahoma(53), Qt::black, Qt::AlignLeft | Qt::AlignBottom);
-    Label18 = popisek(Panel1, {}, {8, 80, 161, 25}, tahoma(21), Qt::black, Qt::AlignCenter);
+    Label18 = popisek(Panel1, {}, {8, 80, 161, 25}, tahoma(21), Qt::black, Qt::AlignHCenter | Qt::AlignTop);
     Label20 = popisek(Panel1, QStringLiteral("00:00"), {139, 4, 33, 16}, tahoma(13), Qt::black, Qt::AlignRight | Qt::AlignTop);
 
     Panel2 = new Panel(Panel3, barvy::namornicka, Bevel::vystouply, Bevel::zadny, 1);
@@ -32,7 +32,7 @@ void TMain::vytvor_panel_hracu()
     Image8 = new Obrazek(Panel2, {70, 70});
     Image8->move(8, 6);
     Label13 = popisek(Panel2, QStringLiteral("2"), {88, 8, 81, 65}, tahoma(53), Qt::white, Qt::AlignLeft | Qt::AlignBottom);
-    Label19 = popisek(Panel2, {}, {8, 80, 161, 25}, tahoma(21), Qt::white, Qt::AlignCenter);
+    Label19 = popisek(Panel2, {}, {8, 80, 161, 25}, tahoma(21), Qt::white, Qt::AlignHCenter | Qt::AlignTop);
     Label21 = popisek(Panel2, QStringLiteral("00:00"), {139, 4, 33, 16}, tahoma(13), Qt::white, Qt::AlignRight | Qt::AlignTop);
 
     Label23 = popisek(Panel3, {}, {16, 256, 177, 41}, tahoma(16, true), barvy::zluta, Qt::AlignCenter);

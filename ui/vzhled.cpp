@@ -5,11 +5,16 @@
 #include "ui/ovladace.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+#include <qdrawutil.h>
 
 bool vypnuty(const QWidget* w) { return w && w->testAttribute(Qt::WA_ForceDisabled); }
 
@@ -20,6 +25,9 @@ constexpr int hrana_pole = 2;      // the sunken edge of fields and drop-down li
 constexpr int sirka_sipky = 16;    // the drop-down button
 constexpr int indikator = 13;      // check and radio indicators
 constexpr int mezera = 4;          // between an indicator and its caption
+constexpr int posuvnik = 16;       // the width of a scroll bar
+constexpr int okraj_radku = 2;     // text of a list row from its left edge
+constexpr int odsazeni_titulku = 8;   // a frame's caption from the frame's left edge
 
 void kresli_hranu_pole(QPainter& p, QRect& r)
 {
@@ -40,8 +48,8 @@ void kresli_tlacitko(QPainter& p, QRect r, bool stisknute)
 
 // Calls `kresli` with the option as an enabled control would have it when the control is
 // disabled only because its screen is. The kinds listed are those whose drawing follows the
-// enabled state: buttons (check boxes, radio buttons), drop-down lists and scroll bars; the
-// other controls of the screens draw from palettes that are the same in every state.
+// enabled state: buttons (check boxes, radio buttons), drop-down lists, scroll bars and group
+// boxes; the other controls of the screens draw from palettes that are the same in every state.
 template <typename Kresli>
 void jako_povoleny(const QStyleOption* o, const QWidget* w, Kresli kresli)
 {
@@ -56,8 +64,79 @@ void jako_povoleny(const QStyleOption* o, const QWidget* w, Kresli kresli)
     case QStyleOption::SO_Button: return povoleny(*qstyleoption_cast<const QStyleOptionButton*>(o));
     case QStyleOption::SO_ComboBox: return povoleny(*qstyleoption_cast<const QStyleOptionComboBox*>(o));
     case QStyleOption::SO_Slider: return povoleny(*qstyleoption_cast<const QStyleOptionSlider*>(o));
+    case QStyleOption::SO_GroupBox: return povoleny(*qstyleoption_cast<const QStyleOptionGroupBox*>(o));
     default: return kresli(o);
     }
+}
+
+// A row of a drop-down list or of the tree: as high as its font's line, in the list's own
+// colour, the selected row flat navy with white text.
+class Radek : public QStyledItemDelegate {
+public:
+    Radek(QObject* rodic, int navic) : QStyledItemDelegate(rodic), navic_(navic) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        return {QStyledItemDelegate::sizeHint(o, i).width(), QFontMetrics(o.font).height() + navic_};
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const bool vybrany = o.state & QStyle::State_Selected;
+        p->fillRect(o.rect, vybrany ? barvy::namornicka : o.palette.color(QPalette::Base));
+        p->setFont(o.font);
+        p->setPen(vybrany ? QColor(Qt::white) : o.palette.color(QPalette::Text));
+        p->drawText(o.rect.adjusted(okraj_radku, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    i.data(Qt::DisplayRole).toString());
+    }
+
+private:
+    int navic_;   // pixels added to the line's height
+};
+
+// The frame of a group box with a caption: the etched line of the frames without one, the
+// caption standing on its top edge.
+void kresli_skupinu(const QStyleOptionGroupBox* o, QPainter* p, const QRect& titulek)
+{
+    const QRect ramecek = o->rect.adjusted(0, titulek.height() / 2, 0, 0);
+    p->save();
+    if (!titulek.isEmpty())
+        p->setClipRegion(QRegion(o->rect) - titulek.adjusted(-1, 0, 1, 0));
+    QPalette hrana = o->palette;
+    hrana.setColor(QPalette::Dark, barvy::seda);
+    hrana.setColor(QPalette::Light, Qt::white);
+    qDrawShadeRect(p, ramecek, hrana, true, 1, 0);
+    p->restore();
+    p->setPen(o->palette.color(QPalette::WindowText));
+    p->drawText(titulek, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, o->text);
+}
+
+// A scroll bar: a chequered track with raised buttons and a raised thumb on it.
+void kresli_posuvnik(const QStyle* styl, const QStyleOptionSlider* o, QPainter* p, const QWidget* w)
+{
+    using S = QStyle;
+    p->fillRect(o->rect, QBrush(Qt::white));
+    p->fillRect(o->rect, QBrush(stribrna, Qt::Dense4Pattern));
+    const bool svisly = o->orientation == Qt::Vertical;
+    const bool zapnuty = (o->state & S::State_Enabled) && o->maximum > o->minimum;
+    for (auto cast : {S::SC_ScrollBarSubLine, S::SC_ScrollBarAddLine}) {
+        const QRect r = styl->subControlRect(S::CC_ScrollBar, o, cast, w);
+        const bool stisknute = (o->activeSubControls & cast) && (o->state & S::State_Sunken);
+        kresli_tlacitko(*p, r, stisknute);
+        // The arrow: a small triangle pointing away from the track.
+        const QPoint s = r.center() + (stisknute ? QPoint(1, 1) : QPoint());
+        const int smer = cast == S::SC_ScrollBarSubLine ? -1 : 1;
+        const QColor barva = zapnuty ? QColor(Qt::black) : barvy::seda;
+        for (int i = 0; i < 4; ++i) {
+            const int d = 7 - 2 * i, posun = smer * (i - 1);
+            if (svisly)
+                p->fillRect(s.x() - 3 + i, s.y() + posun, d, 1, barva);
+            else
+                p->fillRect(s.x() + posun, s.y() - 3 + i, 1, d, barva);
+        }
+    }
+    if (zapnuty)
+        kresli_tlacitko(*p, styl->subControlRect(S::CC_ScrollBar, o, S::SC_ScrollBarSlider, w), false);
 }
 
 class Vzhled : public QProxyStyle {
@@ -73,6 +152,8 @@ public:
         case PM_ExclusiveIndicatorHeight: return indikator;
         case PM_CheckBoxLabelSpacing:
         case PM_RadioButtonLabelSpacing: return mezera;
+        case PM_ScrollBarExtent: return posuvnik;
+        case PM_ScrollBarSliderMin: return 8;
         case PM_DefaultFrameWidth:
             if (qobject_cast<const QLineEdit*>(w))
                 return hrana_pole;
@@ -82,8 +163,48 @@ public:
         return QProxyStyle::pixelMetric(m, o, w);
     }
 
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override
+    {
+        switch (h) {
+        case SH_ComboBox_Popup: return 0;                     // a list below the box, not a menu over it
+        case SH_DialogButtonBox_ButtonsHaveIcons: return 0;   // captions only
+        case SH_ScrollBar_Transient: return 0;
+        case SH_ItemView_ShowDecorationSelected: return 0;
+        default: return QProxyStyle::styleHint(h, o, w, r);
+        }
+    }
+
+    void polish(QWidget* w) override
+    {
+        QProxyStyle::polish(w);
+        // Rows of the drop-down lists and the tree in the program's look; the move list
+        // draws its own.
+        if (auto* seznam = qobject_cast<QComboBox*>(w)) {
+            if (!dynamic_cast<Radek*>(seznam->itemDelegate()))
+                seznam->setItemDelegate(new Radek(seznam, 0));
+        } else if (auto* strom = qobject_cast<QTreeView*>(w)) {
+            if (!dynamic_cast<Radek*>(strom->itemDelegate()))
+                strom->setItemDelegate(new Radek(strom, 3));
+        }
+    }
+    using QProxyStyle::polish;
+
     QRect subControlRect(ComplexControl c, const QStyleOptionComplex* o, SubControl sc, const QWidget* w) const override
     {
+        if (c == CC_GroupBox) {
+            const auto* skupina = qstyleoption_cast<const QStyleOptionGroupBox*>(o);
+            const QFontMetrics m(w ? w->font() : QApplication::font());
+            const QString text = skupina ? skupina->text : QString();
+            const QRect titulek = text.isEmpty()
+                ? QRect()
+                : QRect(o->rect.left() + odsazeni_titulku, o->rect.top(), m.horizontalAdvance(text), m.height());
+            switch (sc) {
+            case SC_GroupBoxLabel: return titulek;
+            case SC_GroupBoxFrame: return o->rect.adjusted(0, titulek.height() / 2, 0, 0);
+            case SC_GroupBoxContents: return o->rect.adjusted(2, std::max(titulek.height(), 2), -2, -2);
+            default: return {};
+            }
+        }
         if (c == CC_ComboBox) {
             const QRect r = o->rect.adjusted(hrana_pole, hrana_pole, -hrana_pole, -hrana_pole);
             const QRect sipka(r.right() - sirka_sipky + 1, r.top(), sirka_sipky, r.height());
@@ -109,8 +230,14 @@ public:
     {
         jako_povoleny(o, w, [&](const QStyleOption* opt) {
             const auto* seznam = qstyleoption_cast<const QStyleOptionComboBox*>(opt);
+            const auto* skupina = qstyleoption_cast<const QStyleOptionGroupBox*>(opt);
+            const auto* posuvnik = qstyleoption_cast<const QStyleOptionSlider*>(opt);
             if (c == CC_ComboBox && seznam)
                 kresli_seznam(seznam, p, w);
+            else if (c == CC_GroupBox && skupina)
+                kresli_skupinu(skupina, p, subControlRect(CC_GroupBox, skupina, SC_GroupBoxLabel, w));
+            else if (c == CC_ScrollBar && posuvnik)
+                kresli_posuvnik(this, posuvnik, p, w);
             else
                 QProxyStyle::drawComplexControl(c, qstyleoption_cast<const QStyleOptionComplex*>(opt), p, w);
         });
@@ -130,6 +257,27 @@ private:
             return;
         }
         case PE_FrameLineEdit: kresli_hranu_pole(*p, r); return;
+        case PE_IndicatorRadioButton:
+            if (o->state & State_On) {
+                // Fusion's ring without its grey dot, and a black dot in it.
+                QStyleOption prazdny(*o);
+                prazdny.state &= ~State_On;
+                QProxyStyle::drawPrimitive(e, &prazdny, p, w);
+                p->save();
+                p->setRenderHint(QPainter::Antialiasing);
+                p->setPen(Qt::NoPen);
+                p->setBrush((o->state & State_Enabled) ? QColor(Qt::black) : barvy::seda);
+                p->drawEllipse(QRectF(r).center(), 2.5, 2.5);
+                p->restore();
+                return;
+            }
+            break;
+        case PE_PanelItemViewRow:
+        case PE_PanelItemViewItem:
+            // Flat: a selection is navy without a gradient, other rows show the list's colour.
+            if (o->state & State_Selected)
+                p->fillRect(r, barvy::namornicka);
+            return;
         case PE_FrameFocusRect:
             // A dotted frame in the caption's colour: white on navy.
             if (qobject_cast<const QAbstractButton*>(w)) {

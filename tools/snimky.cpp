@@ -1,0 +1,118 @@
+// Pictures of the program made by the program itself: the main window is built as at
+// start-up (without the splash), put into a few states and grabbed into PNG files.
+//
+//   tavrela_snimky DIR          nova.png (the new-game screen) and hra.png (a game between
+//                               two players in progress), the main window's own pixels
+//   tavrela_snimky DIR --vse    also the states with pop-ups, grabbed from the whole screen
+//                               (run it under Xvfb): the opened slot list of the game menu,
+//                               the help on the network game, the question of "Konec hry"
+//
+// The save file is read and written in the current directory, as by the program.
+
+#include "flow/stav.h"
+#include "platform/platforma.h"
+#include "rules/pravidla.h"
+#include "ui/u_tavrela_main.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+QString adresar;
+bool cela_obrazovka = false;
+
+void uloz(TMain& main, const QString& jmeno)
+{
+    QApplication::processEvents();
+    QPixmap obraz;
+    if (cela_obrazovka)
+        obraz = QGuiApplication::primaryScreen()->grabWindow(0);
+    if (obraz.isNull())
+        obraz = main.grab();
+    const QString soubor = QDir(adresar).filePath(jmeno + QStringLiteral(".png"));
+    if (!obraz.save(soubor, "PNG", 0)) {   // the smallest file
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(soubor));
+        std::exit(1);
+    }
+    std::printf("%s\n", qPrintable(soubor));
+}
+
+// A click on the board in the middle of the square, as the mouse gives it; the square must
+// be a legal move of the player on turn.
+void tah(TMain& main, int x, int y)
+{
+    if (!spravny_tah(x, y, hrac)) {
+        std::fprintf(stderr, "not a legal move: %d %d\n", x, y);
+        std::exit(1);
+    }
+    main.Image1MouseDown(Qt::LeftButton, (x - 1) * 70 + 35, (y - 1) * 70 + 35);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication aplikace(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s DIR [--vse]\n", argv[0]);
+        return 2;
+    }
+    adresar = QString::fromLocal8Bit(argv[1]);
+    cela_obrazovka = argc > 2 && QByteArray(argv[2]) == "--vse";
+    QApplication::setApplicationName(QStringLiteral("Tavrela 1.1"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tavrela 1.1"));
+    platforma::priprav_pisma();
+    platforma::priprav_cestinu();
+
+    TMain main;
+    if (main.odmitnuto())
+        return 1;
+    main.zobraz_okno();
+    main.setEnabled(true);
+
+    // The new-game screen with two players' names typed.
+    main.RadioButton4->setChecked(true);
+    main.RadioButton4Click();
+    main.Edit1->setText(QStringLiteral("Šárka Čapková"));
+    main.Edit2->setText(QStringLiteral("Řehoř Žďárský"));
+    main.Edit2->setFocus();
+    main.Edit2->deselect();
+    uloz(main, QStringLiteral("nova"));
+
+    // A few moves into the game.
+    main.SpeedButton1Click();
+    for (const auto& [x, y] : {std::pair{6, 5}, {6, 4}, {3, 3}, {4, 6}, {7, 4}, {5, 3}, {4, 7}, {3, 7}, {6, 2}, {5, 2},
+                               {6, 6}, {4, 3}})
+        tah(main, x, y);
+    uloz(main, QStringLiteral("hra"));
+    if (!cela_obrazovka)
+        return 0;
+
+    // The game menu with its slot list opened.
+    main.SpeedButton10Click();
+    main.ComboBox2->showPopup();
+    uloz(main, QStringLiteral("menu_sloty"));
+    main.ComboBox2->hidePopup();
+
+    // The help on the network game, at its line on the port.
+    main.SpeedButton7Click();
+    main.TreeView1->setCurrentItem(main.TreeView1->topLevelItem(2));
+    main.RichEdit3->moveCursor(QTextCursor::End);
+    main.RichEdit3->ensureCursorVisible();
+    uloz(main, QStringLiteral("help_sit"));
+    main.SpeedButton8Click();
+
+    // The question of "Konec hry", grabbed while it waits and answered No.
+    QTimer::singleShot(300, [&main] {
+        uloz(main, QStringLiteral("otazka"));
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    main.SpeedButton6Click();
+    return 0;
+}
