@@ -1,5 +1,6 @@
 #include "ui/ovladace.h"
 
+#include "assets/artwork.h"
 #include "platform/platforma.h"
 #include "ui/vzhled.h"
 
@@ -95,23 +96,34 @@ Ramecek::Ramecek(QWidget* rodic) : QFrame(rodic)
     setPalette(paleta);
 }
 
-Obrazek::Obrazek(QWidget* rodic, QSize velikost) : QWidget(rodic), platno(velikost, QImage::Format_ARGB32)
+namespace {
+// An empty canvas of `velikost` device-independent pixels at the screen's ratio.
+QImage nove_platno(QSize velikost)
 {
+    const qreal pomer = artwork::pomer_obrazovky();
+    QImage platno((QSizeF(velikost) * pomer).toSize(), QImage::Format_ARGB32);
+    platno.setDevicePixelRatio(pomer);
     platno.fill(Qt::transparent);
+    return platno;
+}
+} // namespace
+
+Obrazek::Obrazek(QWidget* rodic, QSize velikost) : QWidget(rodic), platno(nove_platno(velikost))
+{
     resize(velikost);
 }
 
 void Obrazek::nastav_pruhlednou(QColor barva)
 {
     pruhledna_ = barva;
+    klicovany_ = {};
     update();
 }
 
 void Obrazek::zmen_velikost(QSize velikost)
 {
-    if (platno.size() != velikost) {
-        QImage nove(velikost, QImage::Format_ARGB32);
-        nove.fill(Qt::transparent);
+    if (platno.deviceIndependentSize() != QSizeF(velikost)) {
+        QImage nove = nove_platno(velikost);
         QPainter(&nove).drawImage(0, 0, platno);
         platno = nove;
     }
@@ -125,15 +137,19 @@ void Obrazek::paintEvent(QPaintEvent*)
         p.drawImage(0, 0, platno);
         return;
     }
-    QImage obraz = platno.convertToFormat(QImage::Format_ARGB32);
-    const QRgb klic = pruhledna_->rgb();
-    for (int y = 0; y < obraz.height(); ++y) {
-        auto* radek = reinterpret_cast<QRgb*>(obraz.scanLine(y));
-        for (int x = 0; x < obraz.width(); ++x)
-            if ((radek[x] | 0xff000000u) == klic && qAlpha(radek[x]) == 255)
-                radek[x] = qRgba(0, 0, 0, 0);
+    // Every change of the canvas, drawing into it included, gives it a new key.
+    if (klicovany_.isNull() || klic_platna_ != platno.cacheKey()) {
+        klic_platna_ = platno.cacheKey();
+        klicovany_ = platno.convertToFormat(QImage::Format_ARGB32);
+        const QRgb klic = pruhledna_->rgb();
+        for (int y = 0; y < klicovany_.height(); ++y) {
+            auto* radek = reinterpret_cast<QRgb*>(klicovany_.scanLine(y));
+            for (int x = 0; x < klicovany_.width(); ++x)
+                if ((radek[x] | 0xff000000u) == klic && qAlpha(radek[x]) == 255)
+                    radek[x] = qRgba(0, 0, 0, 0);
+        }
     }
-    p.drawImage(0, 0, obraz);
+    p.drawImage(0, 0, klicovany_);
 }
 
 void Obrazek::mousePressEvent(QMouseEvent* e)

@@ -53,6 +53,8 @@ public:
 
 // A picture that keeps its pixels: what is drawn into `platno` stays until drawn over.
 // With a transparent colour set, pixels of that colour let the parent show through.
+// The canvas has the screen's device pixel ratio: drawn in the picture's own coordinates,
+// it has twice the pixels each way on a screen of ratio 2.
 class Obrazek : public QWidget {
 public:
     Obrazek(QWidget* rodic, QSize velikost);
@@ -71,6 +73,10 @@ protected:
 
 private:
     std::optional<QColor> pruhledna_;
+    // The canvas with the transparent colour keyed out, and the canvas's key it was made
+    // from: keyed again only when the canvas has changed.
+    QImage klicovany_;
+    qint64 klic_platna_ = 0;
 };
 
 // A flat button: its caption and a 32 × 32 icon 8 pixels from its left edge, drawn straight
