@@ -24,9 +24,9 @@ void TMain::odesli_text(const QString& text)
 
 void TMain::cti_spojeni()
 {
-    // Runs inside the socket's readyRead. The error box of a bad move is not shown here: its
-    // loop may end the connection and delete this very socket, so the box waits until the
-    // signal has returned. While that box is pending or open, what arrives stays unread and
+    // Called from the socket's readyRead, and once more when an error box has closed. The
+    // error box of a bad move is never shown from inside the signal: its loop may end the
+    // connection and delete this very socket, so the box waits until the signal has returned. While that box is pending or open, what arrives stays unread and
     // is read once it is closed, so the boxes come one at a time.
     if (chyba_cteni_)
         return;
