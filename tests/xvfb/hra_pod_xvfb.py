@@ -7,6 +7,7 @@ reader does (AT-SPI).
                                         pressed between them, which must change nothing
     hra_pod_xvfb.py PROGRAM klavesnice  the keyboard alone: arrows, Enter, Tab
 
+The screen reader's side must be told of the focused cell and of each cell that changes.
 Each side plays its first legal move in reading order, as the board's cells tell it (an
 empty cell where the player on turn may move reads "prázdné pole, možný tah"). Run under
 pod_xvfb.sh inside dbus-run-session.
@@ -19,6 +20,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 LIMIT = 20.0   # seconds any one thing may take
 
@@ -28,18 +30,27 @@ class Selhani(Exception):
 
 
 def cekej(podminka, co):
-    """Polls until the condition holds, at most LIMIT seconds."""
+    """Polls until the condition holds, at most LIMIT seconds; the events that the screen
+    reader's side receives meanwhile are delivered."""
+    kontext = GLib.MainContext.default()
     do = time.monotonic() + LIMIT
     while time.monotonic() < do:
+        while kontext.iteration(False):
+            pass
         hodnota = podminka()
         if hodnota:
             return hodnota
-        time.sleep(0.05)
+        time.sleep(0.02)
     raise Selhani("nedočkal jsem se: " + co)
 
 
 def xdotool(*argumenty):
-    subprocess.run(["xdotool", *argumenty], check=True, timeout=LIMIT)
+    # The program asks the screen reader's side about every key before it takes it: the
+    # events go on being delivered while xdotool types.
+    proces = subprocess.Popen(["xdotool", *argumenty])
+    cekej(lambda: proces.poll() is not None, "xdotool")
+    if proces.returncode != 0:
+        raise Selhani("xdotool %s skončil s %d" % (" ".join(argumenty), proces.returncode))
 
 
 def klavesy(*nazvy):
@@ -69,6 +80,21 @@ class Program:
         self.proces = subprocess.Popen([os.path.abspath(cesta)], cwd=self.adresar.name, env=prostredi)
         self.aplikace = cekej(self._aplikace, "program v registru AT-SPI")
         self.deska = None
+        # What a screen reader is told: the focused cell and the cells that change.
+        self.udalosti = []
+        pyatspi.Registry.registerEventListener(self._udalost, "object:state-changed:focused",
+                                               "object:property-change:accessible-description")
+
+    def _udalost(self, e):
+        try:
+            if e.source is not None and e.source.getRole() == pyatspi.ROLE_TABLE_CELL:
+                self.udalosti.append((e.type, e.source.name, e.detail1))
+        except Exception:
+            pass
+
+    def ohlaseno(self, typ, bunka):
+        return any(u[0] == typ and u[1] == bunka and (typ != "object:state-changed:focused" or u[2] == 1)
+                   for u in self.udalosti)
 
     def _aplikace(self):
         plocha = pyatspi.Registry.getDesktop(0)
@@ -155,8 +181,11 @@ def hraj(program, rezim):
                 klavesy("Home", *(["Right"] * (x - 1)), *(["Down"] * (y - 1)))
                 bunka = program.deska.getChildAtIndex((y - 1) * 8 + x - 1)
                 cekej(lambda: bunka.getState().contains(pyatspi.STATE_FOCUSED), "kurzor na " + bunka.name)
+                cekej(lambda: program.ohlaseno("object:state-changed:focused", bunka.name), "ohlášený kurzor")
                 klavesy("Return")
             po = cekej(lambda: (b := program.bunky()) and b[(x, y)][1].endswith("kámen") and b, "tah na %d, %d" % (x, y))
+            cekej(lambda: program.ohlaseno("object:property-change:accessible-description", po[(x, y)][0]),
+                  "ohlášený kámen")
             over_desku(po)
             if not kameny(pred) < kameny(po) or len(kameny(po)) != len(kameny(pred)) + 1:
                 raise Selhani("tah na %d, %d změnil víc než svůj kámen" % (x, y))
