@@ -50,10 +50,10 @@ void TMain::fokus_na_obrazovku()
         // The name field as at start-up; where the option chosen has switched it off, the
         // first field or list that is on.
         cil = RadioButton1;
-        for (QWidget* pole : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2),
-                              static_cast<QWidget*>(ComboBox1)})
-            if (pole->isEnabled()) {
-                cil = pole;
+        for (QWidget* ovladac : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2),
+                                 static_cast<QWidget*>(ComboBox1)})
+            if (ovladac->isEnabled()) {
+                cil = ovladac;
                 break;
             }
     } else if (deska->isVisible() && deska->isEnabled())

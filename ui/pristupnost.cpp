@@ -204,8 +204,10 @@ void TMain::ohlas_pole(int x, int y)
 {
     if (!QAccessible::isActive())
         return;
+    // Told as a change of the cell's description, which carries its value: AT-SPI passes on
+    // value changes only of controls with a numeric value.
     if (QAccessibleInterface* bunka = bunka_desky(Image1, x, y)) {
-        QAccessibleValueChangeEvent udalost(bunka, bunka->text(QAccessible::Value));
+        QAccessibleEvent udalost(bunka, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&udalost);
     }
 }
