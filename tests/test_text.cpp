@@ -404,11 +404,6 @@ private Q_SLOTS:
                                     .arg(vrch);
             QVERIFY2(vrch >= uvnitr.top() + p.odstup, qPrintable(jak));
             QVERIFY2(inkoust_v_radku(vrch), qPrintable(jak));
-            // The turn line's bold is made by Qt from the regular face; drawn from the face's
-            // 16-pixel bitmaps it stands a pixel taller, and the hacek of the second line
-            // meets the foot of the first line's letters.
-            if (i > 0 && ovladac == QLatin1String("16-pixel bold turn line, wrapped"))
-                QEXPECT_FAIL("", "Qt's bold from the 16-pixel bitmaps is a pixel taller than the line", Continue);
             if (i > 0)
                 QVERIFY2(!dotyka(i, vrch), qPrintable(jak + QStringLiteral(": its accents touch the line above")));
         }
@@ -424,7 +419,7 @@ private Q_SLOTS:
         QTest::newRow("11 (lists, small fields)") << 11 << 13;
         QTest::newRow("13 (labels, fields, help)") << 13 << 16;
         QTest::newRow("16 (the turn line)") << 16 << 19;
-        QTest::newRow("21 (names, buttons)") << 21 << 0;
+        QTest::newRow("21 (names, buttons)") << 21 << 25;
         QTest::newRow("37 (the menu's title)") << 37 << 0;
         QTest::newRow("53 (stone counts)") << 53 << 0;
     }
