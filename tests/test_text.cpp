@@ -5,6 +5,7 @@
 #include "prostredi.h"
 
 #include <QAbstractItemView>
+#include <QFontInfo>
 #include <QHash>
 #include <QMessageBox>
 #include <QPainter>
@@ -403,14 +404,39 @@ private Q_SLOTS:
                                     .arg(vrch);
             QVERIFY2(vrch >= uvnitr.top() + p.odstup, qPrintable(jak));
             QVERIFY2(inkoust_v_radku(vrch), qPrintable(jak));
-            // Qt's bold, made from the regular face, grows each letter a pixel upward, so the
-            // hacek of the turn line's second line meets the foot of the first line's letters.
-            if (i > 0 && ovladac == QLatin1String("16-pixel bold turn line, wrapped"))
-                QEXPECT_FAIL("", "synthetic bold is a pixel taller than the face's line", Continue);
             if (i > 0)
                 QVERIFY2(!dotyka(i, vrch), qPrintable(jak + QStringLiteral(": its accents touch the line above")));
         }
         QVERIFY(radky.last().second <= uvnitr.bottom() - p.odstup);
+    }
+
+    // The program's Tahoma: characters N pixels high on lines as high as the desktop lays
+    // them out, so an N-pixel line has room above the capitals for their accents.
+    void tahoma_lines_data()
+    {
+        QTest::addColumn<int>("pixelu");
+        QTest::addColumn<int>("radek");
+        QTest::newRow("11 (lists, small fields)") << 11 << 13;
+        QTest::newRow("13 (labels, fields, help)") << 13 << 16;
+        QTest::newRow("16 (the turn line)") << 16 << 19;
+        QTest::newRow("21 (names, buttons)") << 21 << 25;
+        QTest::newRow("37 (the menu's title)") << 37 << 0;
+        QTest::newRow("53 (stone counts)") << 53 << 0;
+    }
+    void tahoma_lines()
+    {
+        QFETCH(int, pixelu);
+        QFETCH(int, radek);
+        QCOMPARE(platforma::rodina_tahomy(), QStringLiteral("Tahoma"));
+        for (bool tucne : {false, true}) {
+            const QFont pismo = tahoma(pixelu, tucne);
+            QCOMPARE(QFontInfo(pismo).family(), QStringLiteral("Tahoma"));
+            QCOMPARE(QFontInfo(pismo).pixelSize(), pixelu);
+            const QFontMetrics m(pismo);
+            QCOMPARE(m.ascent(), pixelu);
+            if (radek)
+                QCOMPARE(m.height(), radek);
+        }
     }
 
     // The real question box: Czech buttons without icons, in 13-pixel Tahoma.
