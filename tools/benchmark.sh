@@ -31,6 +31,9 @@ relace="$PWD/$sestaveni/tools/benchmark/tavrela_relace"
 prac="$(mktemp -d)"
 xvfb_pid=
 uklid() {
+    local kod=$?
+    # The programs' own messages (no audio device and the like) are shown only on a failure.
+    [ "$kod" -eq 0 ] || [ ! -s "$prac/chyby" ] || tail -n 20 "$prac/chyby" >&2
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$prac"
 }
@@ -76,8 +79,8 @@ echo "  without the font lookup: ratio $(pomer "$((i_hra - ${pisma:-0}))" "$i_po
 echo "Wall time to the first mapped window, $behu interleaved runs of each:"
 : >"$prac/hra" && : >"$prac/podlaha"
 for _ in $(seq "$behu"); do
-    "$hlidac" --cekat "$hra" >>"$prac/hra"
-    "$hlidac" --cekat "$podlaha" >>"$prac/podlaha"
+    "$hlidac" --cekat "$hra" >>"$prac/hra" 2>>"$prac/chyby"
+    "$hlidac" --cekat "$podlaha" >>"$prac/podlaha" 2>>"$prac/chyby"
 done
 t_hra=$(pole okno_ms <"$prac/hra" | median)
 t_podlaha=$(pole okno_ms <"$prac/podlaha" | median)
@@ -94,4 +97,4 @@ for jmeno in hra podlaha; do
 done
 
 echo "Long session: 300 two-player games in one process, rematched with \"Odveta\":"
-QT_QPA_PLATFORM=offscreen "$relace" 300 | sed 's/^/  /'
+QT_QPA_PLATFORM=offscreen "$relace" 300 2>>"$prac/chyby" | sed 's/^/  /'
