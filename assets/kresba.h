@@ -1,10 +1,11 @@
 #pragma once
-// Drawing the SVG pictures of the resources: what the build step rasterises into the
-// pre-drawn pictures, and what draws a size that was not pre-drawn.
+// Drawing the artwork: the stones by code and the SVG pictures of the resources. The build
+// step rasterises them into the pre-drawn pictures; a size not pre-drawn is drawn here.
 
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <array>
 
 namespace artwork {
 
@@ -13,6 +14,10 @@ namespace artwork {
 // that ratio, the picture keeping its aspect and centred, on transparency. An unknown
 // name or an empty size gives a null image.
 QImage vykresli_svg(const QString& jmeno, QSize velikost, qreal pomer);
+
+// The four stone images (black, white, empty, draw) of 70 × 70 device-independent pixels
+// at the device pixel ratio `pomer`, drawn by code.
+std::array<QImage, 4> vykresli_kameny(qreal pomer);
 
 // Whether `jmeno` is a plain name of a picture: lower-case letters only.
 bool platne_jmeno(const QString& jmeno);

@@ -1,9 +1,10 @@
-// Build tool: rasterises SVG pictures of the resources at the sizes the program shows them,
-// at device pixel ratios 1 and 2, into raw images the program keeps in its resources.
+// Build tool: rasterises the stones and the SVG pictures of the resources at the sizes the
+// program shows them, at device pixel ratios 1 and 2, into raw images the program keeps in
+// its resources.
 //
 //   tavrela_predkresli FOLDER NAME:WIDTH:HEIGHT...
 //
-// Each picture gives FOLDER/NAME-WIDTHxHEIGHT-RATIO.argb: the premultiplied ARGB pixels,
+// Each picture gives FOLDER/NAME-WIDTHxHEIGHT-RATIO.argb, the stones kamen0 to kamen3 at 70x70: the premultiplied ARGB pixels,
 // row by row, WIDTH × RATIO by HEIGHT × RATIO of them, as this machine keeps them in memory.
 
 #include "assets/kresba.h"
@@ -24,6 +25,18 @@ int main(int argc, char* argv[])
     const QDir slozka(argumenty[1]);
     if (!slozka.mkpath(QStringLiteral(".")))
         return 1;
+    // The stones, "kamen0" to "kamen3" by a board cell's value.
+    for (int pomer : {1, 2}) {
+        const auto kameny = artwork::vykresli_kameny(pomer);
+        for (int i = 0; i < 4; ++i) {
+            const QImage obraz = kameny[i].convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QFile soubor(slozka.filePath(QStringLiteral("kamen%1-70x70-%2.argb").arg(i).arg(pomer)));
+            if (!soubor.open(QIODevice::WriteOnly)
+                || soubor.write(reinterpret_cast<const char*>(obraz.constBits()), obraz.sizeInBytes())
+                       != obraz.sizeInBytes())
+                return 1;
+        }
+    }
     for (qsizetype i = 2; i < argumenty.size(); ++i) {
         const QStringList casti = argumenty[i].split(QLatin1Char(':'));
         const QSize velikost(casti.value(1).toInt(), casti.value(2).toInt());

@@ -67,6 +67,15 @@ private Q_SLOTS:
         QCOMPARE(argb(obraz), argb(artwork::vykresli_svg(QStringLiteral("konec"), {100, 100}, 2)));
     }
 
+    void kameny_predkreslene_jako_kreslene()
+    {
+        for (int pomer : {1, 2})
+            for (int i = 0; i < 4; ++i) {
+                QVERIFY(QFile::exists(QStringLiteral(":/predkreslene/kamen%1-70x70-%2.argb").arg(i).arg(pomer)));
+                QCOMPARE(argb(artwork::kamen(i, pomer)), argb(artwork::vykresli_kameny(pomer)[i]));
+            }
+    }
+
     void kameny_maji_dvojnasobne_pixely()
     {
         const QImage cerny = artwork::kamen(0).toImage();

@@ -4,11 +4,13 @@
 #   sestaveni      the build directory (default build)
 #   volby_cmake    extra CMake settings (an array)
 #   dalsi_balicky  extra Debian packages (an array)
+#   cile           the targets to build (an array; default all)
 set -euo pipefail
 
 sestaveni="${sestaveni:-build}"
 [ -n "${volby_cmake+x}" ] || volby_cmake=()
 [ -n "${dalsi_balicky+x}" ] || dalsi_balicky=()
+[ -n "${cile+x}" ] || cile=()
 
 balicky=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-multimedia-dev fonts-wine
          python3-fonttools qt6-translations-l10n
@@ -29,4 +31,4 @@ if [ ${#chybi[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B "$sestaveni" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${volby_cmake[@]}"
-cmake --build "$sestaveni"
+cmake --build "$sestaveni" ${cile[@]+--target "${cile[@]}"}
