@@ -64,8 +64,8 @@ QColor pozadi(const QWidget* w) { return w->palette().color(QPalette::Base); }
 void over_fokus(const TMain& m, const QString& ocekavany)
 {
     QCOMPARE(nazev(m, QApplication::focusWidget()), ocekavany);
-    if (auto* pole = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-        QCOMPARE(pole->selectedText(), pole->text());
+    if (auto* policko = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        QCOMPARE(policko->selectedText(), policko->text());
 }
 
 QStringList seznam(const char* text)
@@ -250,7 +250,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("mysi");              // a mouse click, else selected by the program
         QTest::addColumn<QString>("label8");
         QTest::addColumn<QString>("label9");
-        QTest::addColumn<QString>("pole");           // Edit1..Edit5, 1 enabled and sky blue, 0 grey
+        QTest::addColumn<QString>("povolena");       // Edit1..Edit5, 1 enabled and sky blue, 0 grey
         QTest::addColumn<bool>("radit");
         QTest::addColumn<bool>("seznam");
         QTest::addColumn<QString>("fokus");
@@ -326,7 +326,7 @@ private Q_SLOTS:
         QFETCH(bool, mysi);
         QFETCH(QString, label8);
         QFETCH(QString, label9);
-        QFETCH(QString, pole);
+        QFETCH(QString, povolena);
         QFETCH(bool, radit);
         QFETCH(bool, seznam);
         QFETCH(QString, fokus);
@@ -352,7 +352,7 @@ private Q_SLOTS:
         QCOMPARE(m->Label9->text(), label9);
         const QLineEdit* edity[] = {m->Edit1, m->Edit2, m->Edit3, m->Edit4, m->Edit5};
         for (int i = 0; i < 5; ++i) {
-            const bool povoleno = pole[i] == u'1';
+            const bool povoleno = povolena[i] == u'1';
             QVERIFY2(edity[i]->isEnabled() == povoleno, qPrintable(QStringLiteral("Edit%1").arg(i + 1)));
             QVERIFY2(pozadi(edity[i]) == (povoleno ? nebeska : seda), qPrintable(QStringLiteral("Edit%1").arg(i + 1)));
         }

@@ -88,8 +88,8 @@ void TMain::vytvor_novou_hru()
     Edit4 = textove_pole(GroupBox2, {}, {88, 85, 81, 21}, 11);
     Label7 = popisek(GroupBox2, QStringLiteral("port:"), {40, 112, 0, 0}, bile, Qt::white);
     Edit5 = textove_pole(GroupBox2, QStringLiteral("1111"), {128, 109, 41, 21}, 11);
-    for (QLineEdit* pole : {Edit3, Edit4, Edit5})
-        povol(pole, false);
+    for (QLineEdit* policko : {Edit3, Edit4, Edit5})
+        povol(policko, false);
 
     // Three independent radio groups. Left to themselves, Qt's radio buttons would take every
     // radio button under `nova`, the framed ones too, as one group for focus and arrow keys.
@@ -146,8 +146,8 @@ void TMain::RadioButton1Click()
 {
     if (!RadioButton1->isChecked())
         return;
-    for (QLineEdit* pole : {Edit3, Edit4, Edit5})
-        povol(pole, false);
+    for (QLineEdit* policko : {Edit3, Edit4, Edit5})
+        povol(policko, false);
     RadioButton3Click();
     RadioButton4Click();
     RadioButton7Click();
@@ -245,9 +245,9 @@ void TMain::Image5Click() { RadioButton2->setChecked(true); }
 
 void TMain::SpeedButton1Click()
 {
-    auto odmitni = [](const QString& text, QLineEdit* pole) {
+    auto odmitni = [](const QString& text, QLineEdit* policko) {
         platforma::zprava(text);
-        zamer(pole);
+        zamer(policko);
     };
     const QString cerny = orizni_jmeno(Edit1->text());
     const QString bily = orizni_jmeno(Edit2->text());
