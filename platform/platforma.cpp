@@ -1,13 +1,14 @@
 #include "platform/platforma.h"
+#include "platform/zvuk.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLibrary>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QTime>
 #include <QTranslator>
 #include <random>
@@ -17,7 +18,10 @@ namespace platforma {
 namespace {
 Zachytavac zachytavac;
 QSize obrazovka_testu;
-QSoundEffect* zvuk = nullptr;
+QUrl zdroj_zvuku;
+using Prehravac = void (*)(const QUrl*);
+Prehravac prehravac = nullptr;
+bool prehravac_hledan = false;
 std::function<void(const QString&)> posluchac_zvuku;
 std::mt19937 generator{0};
 std::function<int(int)> skript_nahody;
@@ -63,19 +67,38 @@ void nastav_obrazovku(QSize velikost) { obrazovka_testu = velikost; }
 
 void priprav_zvuk(const QUrl& zdroj)
 {
-    if (zvuk)
-        return;
-    zvuk = new QSoundEffect(qApp);
-    zvuk->setSource(zdroj);
+    if (zdroj_zvuku.isEmpty())
+        zdroj_zvuku = zdroj;
+}
+
+static QString najdi_modul_zvuku()
+{
+    const QString slozka = QCoreApplication::applicationDirPath();
+    for (const QString& misto : {slozka, slozka + QStringLiteral("/../lib/tavrela")}) {
+        QLibrary modul(misto + QStringLiteral("/" TAVRELA_MODUL_ZVUKU));
+        // The library stays loaded: the sound it made lives until the program ends.
+        if (modul.load())
+            return modul.fileName();
+    }
+    return {};
 }
 
 void prehraj_zvuk(const QString& jmeno)
 {
     if (posluchac_zvuku)
         posluchac_zvuku(jmeno);
-    // The program has one named sound, the move; a missing device just stays silent.
-    if (zvuk && zvuk->status() == QSoundEffect::Ready)
-        zvuk->play();
+    // The program has one named sound, the move; its player is opened on the first one.
+    // Without the module or an audio device the moves stay silent.
+    if (zdroj_zvuku.isEmpty())
+        return;
+    if (!prehravac_hledan) {
+        prehravac_hledan = true;
+        const QString modul = najdi_modul_zvuku();
+        if (!modul.isEmpty())
+            prehravac = reinterpret_cast<Prehravac>(QLibrary::resolve(modul, TAVRELA_PREHRAJ_ZVUK));
+    }
+    if (prehravac)
+        prehravac(&zdroj_zvuku);
 }
 void nastav_posluchace_zvuku(std::function<void(const QString&)> p) { posluchac_zvuku = std::move(p); }
 

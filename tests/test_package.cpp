@@ -82,15 +82,24 @@ private Q_SLOTS:
             zavislosti.append(polozka.section(QLatin1Char('('), 0, 0).trimmed());
         QVERIFY2(zavislosti.contains(QStringLiteral("qt6-translations-l10n")), qPrintable(zavislosti.join(u' ')));
 
-        const Vystup v = spust(QStringLiteral("readelf"),
-                               {QStringLiteral("-d"), rozbaleny + QStringLiteral("/usr/bin/tavrela")});
-        QCOMPARE(v.kod, 0);
-        QStringList qt;
-        const QRegularExpression knihovna(QStringLiteral("\\[libQt6(\\w+)\\.so\\.6\\]"));
-        for (auto it = knihovna.globalMatch(v.vystup); it.hasNext();)
-            qt.append(it.next().captured(1));
-        for (const char* nutna : {"Core", "Gui", "Widgets", "Svg", "Multimedia"})
-            QVERIFY2(qt.contains(QLatin1String(nutna)), nutna);
+        // The program itself, and the move sound's module with the audio libraries.
+        const auto knihovny_qt = [&](const QString& soubor) {
+            const Vystup v = spust(QStringLiteral("readelf"), {QStringLiteral("-d"), rozbaleny + soubor});
+            QStringList qt;
+            if (v.kod != 0)
+                return qt;
+            const QRegularExpression knihovna(QStringLiteral("\\[libQt6(\\w+)\\.so\\.6\\]"));
+            for (auto it = knihovna.globalMatch(v.vystup); it.hasNext();)
+                qt.append(it.next().captured(1));
+            return qt;
+        };
+        const QStringList program = knihovny_qt(QStringLiteral("/usr/bin/tavrela"));
+        for (const char* nutna : {"Core", "Gui", "Widgets", "Svg"})
+            QVERIFY2(program.contains(QLatin1String(nutna)), nutna);
+        QVERIFY(!program.contains(QStringLiteral("Multimedia")));
+        const QStringList modul_zvuku = knihovny_qt(QStringLiteral("/usr/lib/tavrela/libtavrela_zvuk.so"));
+        QVERIFY2(modul_zvuku.contains(QStringLiteral("Multimedia")), qPrintable(modul_zvuku.join(u' ')));
+        const QStringList qt = program + modul_zvuku;
         for (const QString& modul : qt) {
             const QString jmeno = QStringLiteral("libqt6") + modul.toLower() + QLatin1Char('6');
             QVERIFY2(zavislosti.contains(jmeno), qPrintable(jmeno + QStringLiteral(" v ") + zavislosti.join(u' ')));

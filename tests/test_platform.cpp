@@ -1,11 +1,15 @@
-// The platform layer as the program uses it when no test steps in: the real random source
-// and the real message boxes.
+// The platform layer as the program uses it when no test steps in: the real random source,
+// the real message boxes and the move sound's module.
 
+#include "assets/artwork.h"
 #include "platform/platforma.h"
+#include "platform/zvuk.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QTest>
 #include <QTime>
@@ -13,6 +17,15 @@
 #include <functional>
 
 namespace {
+// Whether a library whose file name starts with `jmeno` is mapped into this process.
+bool nactena(const QByteArray& jmeno)
+{
+    QFile mapy(QStringLiteral("/proc/self/maps"));
+    if (!mapy.open(QIODevice::ReadOnly))
+        return false;
+    return mapy.readAll().contains("/" + jmeno);
+}
+
 // Draws `pocet` values of nahodny_index(n) and counts each outcome.
 QList<int> cetnosti(int n, int pocet, const std::function<int()>& los)
 {
@@ -198,6 +211,31 @@ private Q_SLOTS:
         platforma::nastav_zachytavac({});
         QCOMPARE(texty, (QStringList{QStringLiteral("Opravdu?"), QStringLiteral("Chyba.")}));
         QCOMPARE(ikony, (QList<platforma::Ikona>{platforma::Ikona::otazka, platforma::Ikona::chyba}));
+    }
+
+    // The audio libraries come with the move sound's module, not with the program: a move
+    // asks for the sound (the listener hears it) and with no module beside this test it
+    // stays silent; the module itself plays it and brings Qt Multimedia in.
+    void sound_module_brings_the_audio_libraries()
+    {
+        QVERIFY(nactena("libQt6Widgets.so"));
+        QVERIFY(!nactena("libQt6Multimedia.so"));
+
+        QStringList slysene;
+        platforma::nastav_posluchace_zvuku([&slysene](const QString& jmeno) { slysene.append(jmeno); });
+        platforma::priprav_zvuk(artwork::zvuk_tahu());
+        platforma::prehraj_zvuk(QStringLiteral("start"));
+        platforma::nastav_posluchace_zvuku({});
+        QCOMPARE(slysene, QStringList{QStringLiteral("start")});
+        QVERIFY(!nactena("libQt6Multimedia.so"));
+
+        QLibrary modul(QStringLiteral(TAVRELA_MODUL_CESTA));
+        const auto prehraj = reinterpret_cast<void (*)(const QUrl*)>(modul.resolve(TAVRELA_PREHRAJ_ZVUK));
+        QVERIFY2(prehraj, qPrintable(modul.errorString()));
+        QVERIFY(nactena("libQt6Multimedia.so"));
+        const QUrl zdroj = artwork::zvuk_tahu();
+        prehraj(&zdroj);
+        prehraj(&zdroj);
     }
 };
 
