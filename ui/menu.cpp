@@ -16,9 +16,12 @@ void TMain::vytvor_menu()
     Label24 = popisek(menu, QStringLiteral("Tavrela 1.1"), {8, 16, 193, 49}, tahoma(37), Qt::white,
                       Qt::AlignHCenter | Qt::AlignTop);
 
-    GroupBox3 = new QGroupBox(QStringLiteral(" Uložení aktuální hry "), menu);
-    GroupBox3->setGeometry(16, 72, 177, 169);
+    // The font before the caption: a caption measured in the default font would load a
+    // font engine nothing shows.
+    GroupBox3 = new QGroupBox(menu);
     GroupBox3->setFont(tahoma(13));
+    GroupBox3->setTitle(QStringLiteral(" Uložení aktuální hry "));
+    GroupBox3->setGeometry(16, 72, 177, 169);
     nastav_barvu_textu(GroupBox3, Qt::white);
     ComboBox2 = new QComboBox(GroupBox3);
     ComboBox2->setGeometry(16, 24, 145, 24);

@@ -243,9 +243,11 @@ QLabel* popisek(QWidget* rodic, const QString& text, QRect misto, const QFont& p
 
 QLineEdit* textove_pole(QWidget* rodic, const QString& text, QRect misto, int pixelu, int nejvic_znaku)
 {
-    auto* policko = new QLineEdit(text, rodic);
-    policko->setGeometry(misto);
+    // The font before the text, which would otherwise be laid out in the default font first.
+    auto* policko = new QLineEdit(rodic);
     policko->setFont(tahoma(pixelu));
+    policko->setText(text);
+    policko->setGeometry(misto);
     if (nejvic_znaku > 0)
         policko->setMaxLength(nejvic_znaku);
     QPalette paleta = policko->palette();
