@@ -73,8 +73,9 @@ i_podlaha=$(instrukce podlaha "$podlaha")
 pisma=$(cena_funkce hra "platforma::priprav_pisma()")
 obrazky=$(cena_funkce hra "artwork::obrazek(")
 printf '  game   %12s\n  floor  %12s\n  ratio  %12s\n' "$i_hra" "$i_podlaha" "$(pomer "$i_hra" "$i_podlaha")"
+# Most of the font set-up is fontconfig reading its configuration, which the floor pays
+# as well: a ratio without it would flatter the game.
 printf '  of the game: platforma::priprav_pisma %s, artwork::obrazek %s (inclusive)\n' "${pisma:-0}" "${obrazky:-0}"
-echo "  without the font lookup: ratio $(pomer "$((i_hra - ${pisma:-0}))" "$i_podlaha")"
 
 echo "Wall time to the first mapped window, $behu interleaved runs of each:"
 : >"$prac/hra" && : >"$prac/podlaha"
