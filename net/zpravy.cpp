@@ -26,8 +26,9 @@ void TMain::cti_spojeni()
 {
     // Called from the socket's readyRead, and once more when an error box has closed. The
     // error box of a bad move is never shown from inside the signal: its loop may end the
-    // connection and delete this very socket, so the box waits until the signal has returned. While that box is pending or open, what arrives stays unread and
-    // is read once it is closed, so the boxes come one at a time.
+    // connection and delete this very socket, so the box waits until the signal has
+    // returned. While that box is pending or open, what arrives stays unread and is read
+    // once it is closed, so the boxes come one at a time.
     if (chyba_cteni_)
         return;
     QTcpSocket* zdroj = aktualni_spojeni();

@@ -19,9 +19,6 @@ namespace {
 Zachytavac zachytavac;
 QSize obrazovka_testu;
 QUrl zdroj_zvuku;
-using Prehravac = void (*)(const QUrl*);
-Prehravac prehravac = nullptr;
-bool prehravac_hledan = false;
 std::function<void(const QString&)> posluchac_zvuku;
 std::mt19937 generator{0};
 std::function<int(int)> skript_nahody;
@@ -44,10 +41,9 @@ bool ukaz(const QString& text, Ikona ikona)
     QFont pismo(rodina_tahomy());
     pismo.setPixelSize(13);
     box.setFont(pismo);
-    for (QAbstractButton* tlacitko : box.buttons()) {
+    // The buttons' icons are the style's to leave out.
+    for (QAbstractButton* tlacitko : box.buttons())
         tlacitko->setFont(pismo);
-        tlacitko->setIcon(QIcon());
-    }
     return box.exec() != QMessageBox::No;
 }
 } // namespace
@@ -71,16 +67,20 @@ void priprav_zvuk(const QUrl& zdroj)
         zdroj_zvuku = zdroj;
 }
 
-static QString najdi_modul_zvuku()
+using Prehravac = void (*)(const QUrl*);
+
+// The module's player, or none where no module can be opened.
+static Prehravac najdi_prehravac()
 {
     const QString slozka = QCoreApplication::applicationDirPath();
     for (const QString& misto : {slozka, slozka + QStringLiteral("/../lib/tavrela")}) {
+        // The library stays loaded when the QLibrary goes: the sound it made lives until the
+        // program ends.
         QLibrary modul(misto + QStringLiteral("/" TAVRELA_MODUL_ZVUKU));
-        // The library stays loaded: the sound it made lives until the program ends.
-        if (modul.load())
-            return modul.fileName();
+        if (auto prehravac = reinterpret_cast<Prehravac>(modul.resolve(TAVRELA_PREHRAJ_ZVUK)))
+            return prehravac;
     }
-    return {};
+    return nullptr;
 }
 
 void prehraj_zvuk(const QString& jmeno)
@@ -91,12 +91,7 @@ void prehraj_zvuk(const QString& jmeno)
     // Without the module or an audio device the moves stay silent.
     if (zdroj_zvuku.isEmpty())
         return;
-    if (!prehravac_hledan) {
-        prehravac_hledan = true;
-        const QString modul = najdi_modul_zvuku();
-        if (!modul.isEmpty())
-            prehravac = reinterpret_cast<Prehravac>(QLibrary::resolve(modul, TAVRELA_PREHRAJ_ZVUK));
-    }
+    static const Prehravac prehravac = najdi_prehravac();
     if (prehravac)
         prehravac(&zdroj_zvuku);
 }
