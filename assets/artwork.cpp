@@ -118,9 +118,12 @@ QList<std::pair<QString, QSize>> predkreslene()
 
 QIcon ikona()
 {
-    // The desktop asks for the window icon in pixels, whatever the screen's ratio.
+    // The desktop asks for the window icon in pixels, whatever the screen's ratio. Sizes up
+    // to a title bar's and a task switcher's: larger ones come from the icon theme, where
+    // the installation puts them, and every size here is copied to the X server for each
+    // window at its start.
     QIcon vysledek;
-    for (int strana : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int strana : {16, 24, 32, 48, 64}) {
         vysledek.addPixmap(obrazek(QStringLiteral("tavrela"), QSize(strana, strana), 1));
     }
     return vysledek;

@@ -125,6 +125,20 @@ void priprav_pisma()
     // while the bold that Qt makes from the regular face reads as bold.
     const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/pisma/tahoma.ttf"));
     rodina = QFontDatabase::applicationFontFamilies(id).value(0);
+    // Every window starts from the program's default font, so that nothing loads a font
+    // that no control draws with.
+    QGuiApplication::setFont(vychozi_pismo());
+}
+
+QFont vychozi_pismo()
+{
+    // The desktop's 11-pixel "MS Sans Serif" is a Windows bitmap face that Linux desktops do
+    // not have; Tahoma, its successor of the same build, stands in, set exactly as the
+    // controls' 11-pixel Tahoma so that the two are one loaded font.
+    QFont pismo(rodina_tahomy());
+    pismo.setPixelSize(11);
+    pismo.setHintingPreference(QFont::PreferNoHinting);
+    return pismo;
 }
 
 QString rodina_tahomy() { return rodina.isEmpty() ? QStringLiteral("Tahoma") : rodina; }

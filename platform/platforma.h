@@ -3,6 +3,7 @@
 // the move sound, the random source, opening a web address and the general error handler.
 // Each piece can be taken over by a test so that nothing blocks, sleeps or depends on chance.
 
+#include <QFont>
 #include <QMessageBox>
 #include <QSize>
 #include <QString>
@@ -58,6 +59,8 @@ void nastav_otevirac(std::function<void(const QUrl&)> otevirac);
 // the desktop lays it out with, so that accents on capitals fit their lines. Later calls
 // keep the first registration.
 void priprav_pisma();
+// The program's default font: 11-pixel Tahoma, standing in for the desktop's "MS Sans Serif".
+QFont vychozi_pismo();
 // The family the program's texts are set in: the one registered, else "Tahoma" as the
 // system resolves it.
 QString rodina_tahomy();

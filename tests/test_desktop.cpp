@@ -114,11 +114,13 @@ private Q_SLOTS:
 
         QWidget okno;
         const QIcon ikona = okno.windowIcon();
-        for (int strana : {48, 256}) {
+        for (int strana : {16, 48, 64}) {
             const QSize velikost(strana, strana);
             QVERIFY(ikona.availableSizes().contains(velikost));
             QCOMPARE(argb(ikona.pixmap(velikost)), argb(artwork::obrazek(QStringLiteral("tavrela"), velikost)));
         }
+        // Larger ones come from the icon theme; each size here is sent to the X server.
+        QVERIFY(!ikona.availableSizes().contains(QSize(256, 256)));
     }
 };
 

@@ -65,6 +65,7 @@ private Q_SLOTS:
         auto m = otevri(p);
         m->Edit1->setFocus();
         QTest::keyClicks(m->Edit1, QStringLiteral("Alena"));
+        QVERIFY(!m->TreeView1);   // built when first opened, not at start-up
         klikni(m->SpeedButton3);
 
         QVERIFY(m->help->isVisible());
@@ -139,6 +140,7 @@ private Q_SLOTS:
     {
         Prostredi p({800, 600});
         auto m = p.okno();
+        m->priprav_help();
         const std::pair<QWidget*, QRect> mista[] = {
             {m->Label26, {16, 16, 153, 41}},   {m->Label25, {192, 16, 393, 39}},
             {m->TreeView1, {16, 64, 161, 121}}, {m->SpeedButton16, {24, 224, 145, 41}},

@@ -40,7 +40,7 @@ private Q_SLOTS:
                                   std::pair{QStringLiteral("globus"), QSize(33, 33)},
                                   std::pair{QStringLiteral("start"), QSize(32, 32)},
                                   std::pair{QStringLiteral("sit"), QSize(48, 48)},
-                                  std::pair{QStringLiteral("tavrela"), QSize(256, 256)}})
+                                  std::pair{QStringLiteral("tavrela"), QSize(64, 64)}})
             QVERIFY2(seznam.contains(nutny), qPrintable(nutny.first));
         for (const auto& [jmeno, velikost] : seznam)
             QTest::addRow("%s %dx%d", qPrintable(jmeno), velikost.width(), velikost.height()) << jmeno << velikost;

@@ -176,6 +176,7 @@ private Q_SLOTS:
     {
         prostredi = std::make_unique<Prostredi>(QSize(1024, 768));
         m = prostredi->okno();
+        m->priprav_help();   // its controls are drawn below without opening it
         hra();
         QVERIFY(m->deska->isVisible());
         platforma::priprav_cestinu();

@@ -3,6 +3,7 @@
 #include "prostredi.h"
 #include "ui/u_tavrela_splash_screen.h"
 
+#include <QFontInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -57,6 +58,14 @@ private Q_SLOTS:
         QCOMPARE(main.Label14->text(), QStringLiteral("Tavrela 1.1"));
         QCOMPARE(main.Label14->geometry(), QRect(10, 10, 193, 48));
         QCOMPARE(main.Label14->font().pixelSize(), 40);
+        // What sets no font of its own, a window of its own included, is in 11-pixel Tahoma:
+        // start-up loads no face that no control draws with.
+        QWidget okno;
+        for (const QFont& pismo : {main.font(), okno.font()}) {
+            QCOMPARE(QFontInfo(pismo).family(), platforma::rodina_tahomy());
+            QCOMPARE(QFontInfo(pismo).pixelSize(), 11);
+            QCOMPARE(pismo.hintingPreference(), tahoma(11).hintingPreference());
+        }
 
         QCOMPARE(main.nova->geometry(), QRect(311, 171, 401, 425));
         QVERIFY(!main.nova->isHidden());

@@ -15,8 +15,10 @@ std::array<QTextEdit*, pocet_temat> boxy(const TMain& m)
 }
 } // namespace
 
-void TMain::vytvor_help()
+void TMain::priprav_help()
 {
+    if (TreeView1)
+        return;
     const Qt::Alignment nadpis = Qt::AlignLeft | Qt::AlignVCenter;
     Label26 = popisek(help, QStringLiteral("Nápověda:"), {16, 16, 153, 41}, tahoma(32), Qt::white, nadpis);
     Label25 = popisek(help, temata_napovedy()[0].nazev, {192, 16, 393, 39}, tahoma(32), Qt::white, nadpis);
@@ -66,6 +68,7 @@ void TMain::vytvor_help()
 
 void TMain::zobraz_help()
 {
+    priprav_help();
     vycentruj(help);
     fokus_pred_napovedou_ = focusWidget();
     nova->setEnabled(false);

@@ -17,9 +17,7 @@ TMain::TMain() : QWidget(nullptr)
     setWindowFlags(Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Tavrela 1.1"));
     nastav_pozadi(this, Qt::black);
-    QFont pismo(QStringLiteral("MS Sans Serif"));
-    pismo.setPixelSize(11);
-    setFont(pismo);
+    setFont(platforma::vychozi_pismo());
     setEnabled(false);   // until the splash closes for the first time
 
     for (int i = 0; i < 4; ++i)
@@ -52,7 +50,7 @@ TMain::TMain() : QWidget(nullptr)
     vytvor_novou_hru();
     vytvor_vysledky();
     vytvor_cekani();
-    vytvor_help();
+    // The help is built when it first opens: most sessions never open it.
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);

@@ -83,11 +83,13 @@ public:
     Obrazek* Image11;
 
     // --- help screen ------------------------------------------------------------------------------
+    // Its controls are built when it first opens (priprav_help); until then they are null.
     Panel* help;
-    QLabel *Label26, *Label25;       // the heading and the title of the topic shown
-    QTreeWidget* TreeView1;          // the topic list
-    QTextEdit *RichEdit1, *RichEdit2, *RichEdit3, *RichEdit4, *RichEdit5, *RichEdit6, *RichEdit7;
-    Tlacitko *SpeedButton16, *SpeedButton8;
+    QLabel *Label26 = nullptr, *Label25 = nullptr;   // the heading and the title of the topic shown
+    QTreeWidget* TreeView1 = nullptr;                // the topic list
+    QTextEdit *RichEdit1 = nullptr, *RichEdit2 = nullptr, *RichEdit3 = nullptr, *RichEdit4 = nullptr,
+              *RichEdit5 = nullptr, *RichEdit6 = nullptr, *RichEdit7 = nullptr;
+    Tlacitko *SpeedButton16 = nullptr, *SpeedButton8 = nullptr;
 
     // --- result box, network waiting screens ------------------------------------------------------
     Panel* vysledky;
@@ -209,6 +211,8 @@ public:
 
     // --- help screen (ui/) ------------------------------------------------------------------------
     void zobraz_help();
+    // Builds the help screen's controls, once.
+    void priprav_help();
     void SpeedButton8Click();
     void SpeedButton16Click();
     void TreeView1Change(QTreeWidgetItem* polozka);
@@ -235,7 +239,6 @@ private:
     void vytvor_cekani();
     void vytvor_sit();
     void ztis_sit();
-    void vytvor_help();
     // The board screen takes input again once neither the help nor the result box covers it.
     void uvolni_desku();
     void propoj_novou_hru();
