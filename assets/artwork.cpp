@@ -90,17 +90,20 @@ QPixmap kamen(int index, qreal pomer)
     return ctyri[index];
 }
 
-QPixmap obrazek(const QString& jmeno, QSize velikost, qreal pomer)
+QImage obraz(const QString& jmeno, QSize velikost, qreal pomer)
 {
     if (velikost.isEmpty() || !platne_jmeno(jmeno)) {
         return {};
     }
     if (pomer <= 0)
         pomer = pomer_obrazovky();
-    QImage obraz = predkresleny(jmeno, velikost, pomer);
-    if (obraz.isNull())
-        obraz = vykresli_svg(jmeno, velikost, pomer);
-    return QPixmap::fromImage(obraz);
+    const QImage hotovy = predkresleny(jmeno, velikost, pomer);
+    return hotovy.isNull() ? vykresli_svg(jmeno, velikost, pomer) : hotovy;
+}
+
+QPixmap obrazek(const QString& jmeno, QSize velikost, qreal pomer)
+{
+    return QPixmap::fromImage(obraz(jmeno, velikost, pomer));
 }
 
 QList<std::pair<QString, QSize>> predkreslene()

@@ -26,6 +26,9 @@ QPixmap kamen(int index, qreal pomer = 0);
 // A named picture at the given size (icons are square; pictures keep their aspect inside
 // the size). An unknown name or an empty size gives a null pixmap.
 QPixmap obrazek(const QString& jmeno, QSize velikost, qreal pomer = 0);
+// The same as an image, for drawing into a canvas: a picture rasterised at build time is
+// read in place from the program, with no copy.
+QImage obraz(const QString& jmeno, QSize velikost, qreal pomer = 0);
 
 // The device pixel ratio of the screen: the highest of the application's screens, 1
 // without a GUI application.

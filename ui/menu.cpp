@@ -43,7 +43,7 @@ void TMain::vytvor_menu()
 
     Image11 = new Obrazek(menu, {177, 129});
     Image11->move(16, 360);
-    QPainter(&Image11->platno).drawPixmap(0, 0, artwork::obrazek(QStringLiteral("dekorace"), {177, 129}));
+    QPainter(&Image11->platno).drawImage(0, 0, artwork::obraz(QStringLiteral("dekorace"), {177, 129}));
 
     connect(SpeedButton10, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton10Click(); }));
     // A choice made by the user, not the refilling of the list.

@@ -54,7 +54,7 @@ void TMain::vytvor_novou_hru()
     Image5 = new Obrazek(nova, {48, 48});
     Image5->move(272, 192);
     for (auto [obrazek, jmeno] : {std::pair{Image4, "pocitac"}, std::pair{Image5, "sit"}}) {
-        QPainter(&obrazek->platno).drawPixmap(0, 0, artwork::obrazek(QString::fromLatin1(jmeno), {48, 48}));
+        QPainter(&obrazek->platno).drawImage(0, 0, artwork::obraz(QString::fromLatin1(jmeno), {48, 48}));
         obrazek->setCursor(Qt::PointingHandCursor);
     }
 

@@ -56,7 +56,7 @@ void TMain::vytvor_panel_hracu()
     GroupBox4->hide();
     Image6 = new Obrazek(GroupBox4, {48, 48});
     Image6->move(8, 13);
-    QPainter(&Image6->platno).drawPixmap(0, 0, artwork::obrazek(QStringLiteral("poradce"), {48, 48}));
+    QPainter(&Image6->platno).drawImage(0, 0, artwork::obraz(QStringLiteral("poradce"), {48, 48}));
     Label17 = popisek(GroupBox4, {}, {56, 13, 117, 49}, tahoma(11), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
 
     SpeedButton9 = new Tlacitko(Panel3, QStringLiteral("Vzdát tah"), artwork::obrazek(QStringLiteral("vzdat"), {32, 32}),

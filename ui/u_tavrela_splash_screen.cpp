@@ -22,7 +22,7 @@ TSplash::TSplash(TMain* hlavni) : QDialog(nullptr, Qt::FramelessWindowHint | Qt:
 
     Image1 = new Obrazek(this, {409, 305});
     Image1->move(5, 5);
-    QPainter(&Image1->platno).drawPixmap(0, 0, artwork::obrazek(QStringLiteral("splash"), {409, 305}));
+    QPainter(&Image1->platno).drawImage(0, 0, artwork::obraz(QStringLiteral("splash"), {409, 305}));
 
     auto sloupec = [this](const QString& text, int vrch, int vyska, const QFont& pismo) {
         return popisek(this, text, {416, vrch, 209, vyska}, pismo, Qt::black, Qt::AlignHCenter | Qt::AlignTop);
@@ -33,7 +33,7 @@ TSplash::TSplash(TMain* hlavni) : QDialog(nullptr, Qt::FramelessWindowHint | Qt:
     Label5 = sloupec(QStringLiteral("(šířeno zdarma)"), 152, 17, tahoma(11));
     Image2 = new Obrazek(this, {33, 33});
     Image2->move(504, 184);
-    QPainter(&Image2->platno).drawPixmap(0, 0, artwork::obrazek(QStringLiteral("globus"), {33, 33}));
+    QPainter(&Image2->platno).drawImage(0, 0, artwork::obraz(QStringLiteral("globus"), {33, 33}));
     Label6 = sloupec(QStringLiteral("Napsáno v jazyce C++"), 216, 17, tahoma(11));
     Label4 = sloupec(QStringLiteral("s knihovnou Qt 6."), 232, 17, tahoma(11));
     Label7 = sloupec(QStringLiteral("Domovská stránka programu:"), 256, 13, tahoma(11));
