@@ -1,6 +1,8 @@
 #include "assets/artwork.h"
 
 #include "assets/kresba.h"
+#include "assets/svg_modul.h"
+#include "platform/moduly.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,6 +59,17 @@ QImage predkresleny(const QString& jmeno, QSize velikost, qreal pomer)
     return obraz;
 }
 
+// The picture drawn from its SVG source by the SVG module; a null image without the module.
+QImage nakresli_svg(const QString& jmeno, QSize velikost, qreal pomer)
+{
+    using Kreslic = void (*)(const QString*, const QSize*, double, QImage*);
+    static const auto kreslic = reinterpret_cast<Kreslic>(moduly::funkce(TAVRELA_MODUL_SVG, TAVRELA_VYKRESLI_SVG));
+    QImage obraz;
+    if (kreslic)
+        kreslic(&jmeno, &velikost, pomer, &obraz);
+    return obraz;
+}
+
 }  // namespace
 
 qreal pomer_obrazovky()
@@ -98,7 +111,7 @@ QImage obraz(const QString& jmeno, QSize velikost, qreal pomer)
     if (pomer <= 0)
         pomer = pomer_obrazovky();
     const QImage hotovy = predkresleny(jmeno, velikost, pomer);
-    return hotovy.isNull() ? vykresli_svg(jmeno, velikost, pomer) : hotovy;
+    return hotovy.isNull() ? nakresli_svg(jmeno, velikost, pomer) : hotovy;
 }
 
 QPixmap obrazek(const QString& jmeno, QSize velikost, qreal pomer)

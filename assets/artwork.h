@@ -2,7 +2,8 @@
 // The program's artwork: the stone images of the board, the named icons and pictures,
 // and the sound of a move. Everything here is our own, drawn by code or kept as SVG
 // in the resources; the pictures at the sizes the program shows are rasterised from
-// the SVG when the program is built.
+// the SVG when the program is built. Other sizes and ratios are drawn from the SVG by
+// the program's SVG module (svg_modul.h), opened then; without it they are null.
 //
 // Sizes are device-independent pixels. A device pixel ratio `pomer` of 0 means the
 // screen's (the highest of the application's screens): a picture for ratio 2 has twice

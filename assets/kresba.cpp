@@ -1,9 +1,7 @@
 #include "assets/kresba.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QRadialGradient>
-#include <QSvgRenderer>
 
 namespace artwork {
 
@@ -118,42 +116,6 @@ std::array<QImage, 4> vykresli_kameny(qreal pomer)
     prazdny.fill(Qt::transparent);
     return {nakresli_kamen(Strana::cerna, m), nakresli_kamen(Strana::bila, m), prazdny,
             nakresli_kamen(Strana::pulena, m)};
-}
-
-bool platne_jmeno(const QString& jmeno)
-{
-    if (jmeno.isEmpty())
-        return false;
-    for (QChar c : jmeno)
-        if (c < QLatin1Char('a') || c > QLatin1Char('z'))
-            return false;
-    return true;
-}
-
-QImage vykresli_svg(const QString& jmeno, QSize velikost, qreal pomer)
-{
-    if (velikost.isEmpty() || pomer <= 0 || !platne_jmeno(jmeno))
-        return {};
-    const QString cesta = QStringLiteral(":/assets/%1.svg").arg(jmeno);
-    if (!QFile::exists(cesta))
-        return {};
-    QSvgRenderer kresba(cesta);
-    if (!kresba.isValid())
-        return {};
-    const QSizeF vlastni = kresba.viewBoxF().size().scaled(QSizeF(velikost), Qt::KeepAspectRatio);
-    const QRectF cil(QPointF((velikost.width() - vlastni.width()) / 2.0,
-                             (velikost.height() - vlastni.height()) / 2.0),
-                     vlastni);
-
-    QImage obraz((QSizeF(velikost) * pomer).toSize(), QImage::Format_ARGB32_Premultiplied);
-    obraz.setDevicePixelRatio(pomer);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    kresba.render(&p, cil);
-    p.end();
-    return obraz;
 }
 
 }  // namespace artwork

@@ -1,11 +1,11 @@
 #include "platform/platforma.h"
+#include "platform/moduly.h"
 #include "platform/zvuk.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFontDatabase>
-#include <QLibrary>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QScreen>
@@ -69,20 +69,6 @@ void priprav_zvuk(const QUrl& zdroj)
 
 using Prehravac = void (*)(const QUrl*);
 
-// The module's player, or none where no module can be opened.
-static Prehravac najdi_prehravac()
-{
-    const QString slozka = QCoreApplication::applicationDirPath();
-    for (const QString& misto : {slozka, slozka + QStringLiteral("/../lib/tavrela")}) {
-        // The library stays loaded when the QLibrary goes: the sound it made lives until the
-        // program ends.
-        QLibrary modul(misto + QStringLiteral("/" TAVRELA_MODUL_ZVUKU));
-        if (auto prehravac = reinterpret_cast<Prehravac>(modul.resolve(TAVRELA_PREHRAJ_ZVUK)))
-            return prehravac;
-    }
-    return nullptr;
-}
-
 void prehraj_zvuk(const QString& jmeno)
 {
     if (posluchac_zvuku)
@@ -91,7 +77,8 @@ void prehraj_zvuk(const QString& jmeno)
     // Without the module or an audio device the moves stay silent.
     if (zdroj_zvuku.isEmpty())
         return;
-    static const Prehravac prehravac = najdi_prehravac();
+    static const auto prehravac =
+        reinterpret_cast<Prehravac>(moduly::funkce(TAVRELA_MODUL_ZVUKU, TAVRELA_PREHRAJ_ZVUK));
     if (prehravac)
         prehravac(&zdroj_zvuku);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The move sound's player lives in a module of its own (the audio libraries come with it),
-// opened on the first sound: the program starts without them. The program looks for it
-// next to its executable (the build tree) and in ../lib/tavrela from it (an installation).
+// opened on the first sound (platform/moduly.h): the program starts without them.
 
 // The module's file name for QLibrary, without the platform's prefix and suffix.
 #define TAVRELA_MODUL_ZVUKU "tavrela_zvuk"

@@ -40,6 +40,7 @@ inline QStringList instalovane_soubory(const QString& id, const QString& zacatek
 {
     return {
         zacatek + QStringLiteral("bin/tavrela"),
+        zacatek + QStringLiteral("lib/tavrela/libtavrela_svg.so"),
         zacatek + QStringLiteral("lib/tavrela/libtavrela_zvuk.so"),
         zacatek + QStringLiteral("libexec/tavrela/spoustec"),
         zacatek + QStringLiteral("share/applications/%1.desktop").arg(id),

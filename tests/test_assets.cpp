@@ -1,4 +1,5 @@
 #include "assets/artwork.h"
+#include "platform/moduly.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -50,10 +51,33 @@ Pocty spocitej(const QImage& obr)
 
 }  // namespace
 
+bool nactena(const QByteArray& knihovna)
+{
+    QFile mapy(QStringLiteral("/proc/self/maps"));
+    return mapy.open(QIODevice::ReadOnly) && mapy.readAll().contains("/" + knihovna);
+}
+
 class TestAssets : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The program's modules are built beside the program, a folder above the tests.
+        moduly::pridej_slozku(QStringLiteral(TAVRELA_SLOZKA_MODULU));
+    }
+
+    // Qt SVG comes with the SVG module, opened for the first picture not rasterised at build
+    // time; pictures that were do not need it.
+    void svg_prinasi_modul()
+    {
+        QVERIFY(nactena("libQt6Gui.so"));
+        QVERIFY(!artwork::obrazek(QStringLiteral("konec"), {32, 32}).isNull());
+        QVERIFY(!nactena("libQt6Svg.so"));
+        QCOMPARE(artwork::obrazek(QStringLiteral("konec"), {40, 40}).size(), QSize(40, 40));
+        QVERIFY(nactena("libQt6Svg.so"));
+    }
+
     void init()
     {
         // Any warning, e.g. QtSvg meeting something it cannot draw, fails the test.

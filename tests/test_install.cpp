@@ -3,6 +3,7 @@
 // games in the user's data directory.
 
 #include "assets/artwork.h"
+#include "platform/moduly.h"
 #include "tests/instalace.h"
 
 #include <QDirIterator>
@@ -69,6 +70,9 @@ private Q_SLOTS:
         QVERIFY(svg.open(QIODevice::ReadOnly) && zdroj.open(QIODevice::ReadOnly));
         QCOMPARE(svg.readAll(), zdroj.readAll());
 
+        // The window icon's sizes come with the program; the others are drawn by the SVG
+        // module, here the one installed.
+        moduly::pridej_slozku(v_prefixu(QStringLiteral("lib/tavrela")));
         for (int strana : {48, 256}) {
             const QImage png(v_prefixu(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(strana).arg(id)));
             QCOMPARE(png.size(), QSize(strana, strana));

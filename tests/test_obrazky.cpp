@@ -4,6 +4,7 @@
 
 #include "assets/artwork.h"
 #include "assets/kresba.h"
+#include "platform/moduly.h"
 #include "prostredi.h"
 #include "ui/u_tavrela_splash_screen.h"
 
@@ -28,6 +29,8 @@ class TestObrazky : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { moduly::pridej_slozku(QStringLiteral(TAVRELA_SLOZKA_MODULU)); }
+
     void obrazovka_ma_pomer_dva() { QCOMPARE(artwork::pomer_obrazovky(), 2.0); }
 
     void predkreslene_jsou_presne_jako_svg_data()

@@ -94,12 +94,15 @@ private Q_SLOTS:
             return qt;
         };
         const QStringList program = knihovny_qt(QStringLiteral("/usr/bin/tavrela"));
-        for (const char* nutna : {"Core", "Gui", "Widgets", "Svg"})
+        for (const char* nutna : {"Core", "Gui", "Widgets", "Network"})
             QVERIFY2(program.contains(QLatin1String(nutna)), nutna);
         QVERIFY(!program.contains(QStringLiteral("Multimedia")));
+        QVERIFY(!program.contains(QStringLiteral("Svg")));
         const QStringList modul_zvuku = knihovny_qt(QStringLiteral("/usr/lib/tavrela/libtavrela_zvuk.so"));
         QVERIFY2(modul_zvuku.contains(QStringLiteral("Multimedia")), qPrintable(modul_zvuku.join(u' ')));
-        const QStringList qt = program + modul_zvuku;
+        const QStringList modul_svg = knihovny_qt(QStringLiteral("/usr/lib/tavrela/libtavrela_svg.so"));
+        QVERIFY2(modul_svg.contains(QStringLiteral("Svg")), qPrintable(modul_svg.join(u' ')));
+        const QStringList qt = program + modul_zvuku + modul_svg;
         for (const QString& modul : qt) {
             const QString jmeno = QStringLiteral("libqt6") + modul.toLower() + QLatin1Char('6');
             QVERIFY2(zavislosti.contains(jmeno), qPrintable(jmeno + QStringLiteral(" v ") + zavislosti.join(u' ')));

@@ -1,0 +1,27 @@
+#include "platform/moduly.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+#include <QStringList>
+
+namespace moduly {
+
+namespace {
+QStringList dalsi_slozky;
+}
+
+QFunctionPointer funkce(const char* modul, const char* funkce)
+{
+    const QString slozka = QCoreApplication::applicationDirPath();
+    for (const QString& misto : dalsi_slozky + QStringList{slozka, slozka + QStringLiteral("/../lib/tavrela")}) {
+        // The library stays loaded when the QLibrary goes.
+        QLibrary knihovna(misto + QLatin1Char('/') + QLatin1String(modul));
+        if (const QFunctionPointer f = knihovna.resolve(funkce))
+            return f;
+    }
+    return nullptr;
+}
+
+void pridej_slozku(const QString& slozka) { dalsi_slozky.prepend(slozka); }
+
+} // namespace moduly
