@@ -8,6 +8,7 @@
 #include "saves/ulozena_hra.h"
 
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -24,6 +25,24 @@ QWidget* cil_klaves(TMain& m)
 
 // A key as the user presses it.
 void stiskni(TMain& m, Qt::Key klavesa) { QTest::keyClick(cil_klaves(m), klavesa); }
+
+// Counts the events of one type that reach a control.
+class Pocitadlo : public QObject {
+public:
+    Pocitadlo(QObject* cil, QEvent::Type typ, int& pocet) : typ_(typ), pocet_(pocet) { cil->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* udalost) override
+    {
+        if (udalost->type() == typ_)
+            ++pocet_;
+        return false;
+    }
+
+private:
+    QEvent::Type typ_;
+    int& pocet_;
+};
 
 // No hidden or switched-off control holds the focus.
 bool fokus_plati()
@@ -347,6 +366,38 @@ private Q_SLOTS:
         hra_dvou(*m);
         klikni(*m, 4, 3);
         QCOMPARE(pole[4][3], CERNY);
+    }
+
+    // The name field's cursor blinks as the desktop sets it until nothing has happened for
+    // a while; then it stays shown and the field is not repainted. A key starts it again.
+    void the_cursor_rests_when_nothing_happens()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        const int doba = QGuiApplication::styleHints()->cursorFlashTime();
+        QVERIFY(doba > 0);
+        QCOMPARE(m->blikani->ticho->interval(), 10000);
+        QVERIFY(m->blikani->ticho->isActive());
+        m->Edit1->setFocus();
+        QCOMPARE(QApplication::focusWidget(), m->Edit1);
+
+        int prekresleni = 0;
+        Pocitadlo pocitadlo(m->Edit1, QEvent::Paint, prekresleni);
+        QTRY_VERIFY_WITH_TIMEOUT(prekresleni >= 2, 3 * doba);   // blinking
+
+        m->blikani->ticho->setInterval(50);
+        QTest::keyClick(m->Edit1, Qt::Key_A);
+        QTRY_COMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+        QTest::qWait(100);   // the last repaint, showing the cursor
+        prekresleni = 0;
+        QTest::qWait(doba);
+        QCOMPARE(prekresleni, 0);
+
+        m->blikani->ticho->setInterval(10000);
+        QTest::keyClick(m->Edit1, Qt::Key_B);
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), doba);
+        QCOMPARE(m->Edit1->text(), QStringLiteral("ab"));
+        QTRY_VERIFY_WITH_TIMEOUT(prekresleni >= 3, 3 * doba);   // blinking again
     }
 };
 

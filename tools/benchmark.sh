@@ -3,7 +3,8 @@
 # of Tahoma text and a 561-pixel picture), side by side in one run, under a private Xvfb:
 #   (a) instructions of the main thread up to the settled new-game screen, under callgrind;
 #   (b) the median wall time to the first mapped window over interleaved runs;
-#   (c) resident memory once settled, and the CPU time used while idle after it;
+#   (c) resident memory once settled, and the CPU time used while idle after it, at once
+#       and once the text cursor has stopped blinking;
 # then the long session: 300 two-player games in one process, rematched with "Odveta",
 # with the resident memory every 50 games.
 # Ratios are what counts: the machines are shared and noisy. CI does not run this.
@@ -95,6 +96,16 @@ for jmeno in hra podlaha; do
     klid=$(pole klid_ms <"$prac/$jmeno" | sort -n | tail -n1)
     printf '  %-6s %6s KiB = %s MiB, idle CPU %s ms\n' "$([ $jmeno = hra ] && echo game || echo floor)" \
         "$rss" "$(awk -v k="$rss" 'BEGIN {printf "%.1f", k / 1024}')" "$klid"
+done
+
+# The name field's cursor blinks until nothing has happened for ten seconds (as GNOME's
+# does); once it rests an idle program should use no CPU at all.
+echo "CPU time in two idle seconds once the text cursor has come to rest (11 s after settling):"
+for jmeno in hra podlaha; do
+    program="$hra"
+    [ $jmeno = hra ] || program="$podlaha"
+    klid=$("$hlidac" --cekat --klid-po 11 "$program" 2>>"$prac/chyby" | pole klid_ms)
+    printf '  %-6s idle CPU %s ms\n' "$([ $jmeno = hra ] && echo game || echo floor)" "$klid"
 done
 
 echo "Long session: 300 two-player games in one process, rematched with \"Odveta\":"

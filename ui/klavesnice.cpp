@@ -21,6 +21,7 @@ void TMain::nastav_klavesnici()
     Image1->klavesa = [this](QKeyEvent* e) {
         platforma::osetri([&] { Image1KeyDown(e->key(), e->text()); });
     };
+    blikani = new Blikani(this);
     zapomen_pismeno = new QTimer(this);
     zapomen_pismeno->setSingleShot(true);
     zapomen_pismeno->setInterval(2000);

@@ -8,6 +8,7 @@
 #include "net/protokol.h"
 #include "platform/platforma.h"
 #include "rules/pravidla.h"
+#include "ui/blikani.h"
 #include "ui/ovladace.h"
 #include "ui/plocha.h"
 
@@ -181,6 +182,7 @@ public:
     // ("d3") puts it there, Enter and Space play its cell as a left click would.
     void Image1KeyDown(int klavesa, const QString& text);
     QTimer* zapomen_pismeno;         // a square's letter waits this long for its digit
+    Blikani* blikani;                // the text cursor stops blinking when nothing happens
 
     // --- player panel (ui/) ---------------------------------------------------------------------
     void zobraz_panel();

@@ -1,6 +1,6 @@
 // Benchmark helper: starts a program on the X display and watches it from outside.
 //
-//   hlidac [--cekat] PROGRAM [ARGUMENTS...]
+//   hlidac [--cekat [--klid-po SECONDS]] PROGRAM [ARGUMENTS...]
 //
 // Prints one line of figures, "name=value" separated by spaces:
 //   okno_ms    milliseconds from the start of the program to the first window mapped
@@ -8,7 +8,8 @@
 //              mapped, no other window of the program is, and the program has used no CPU
 //              for half a second (only with --cekat)
 //   rss_kib    resident memory once settled (only with --cekat)
-//   klid_ms    CPU time used in the two seconds after settling (only with --cekat)
+//   klid_ms    CPU time used in the two seconds after settling (only with --cekat), or in
+//              the two seconds after SECONDS more of rest with --klid-po
 // Then ends the program with SIGTERM and waits for it (valgrind writes its figures then).
 
 #include <xcb/xcb.h>
@@ -74,12 +75,17 @@ int main(int argc, char* argv[])
 {
     int prvni = 1;
     bool cekat = false;
+    int klid_po = 0;
     if (argc > 1 && std::strcmp(argv[1], "--cekat") == 0) {
         cekat = true;
         prvni = 2;
+        if (argc > 3 && std::strcmp(argv[2], "--klid-po") == 0) {
+            klid_po = std::atoi(argv[3]);
+            prvni = 4;
+        }
     }
     if (prvni >= argc) {
-        std::fputs("použití: hlidac [--cekat] PROGRAM [ARGUMENTY...]\n", stderr);
+        std::fputs("použití: hlidac [--cekat [--klid-po SEKUND]] PROGRAM [ARGUMENTY...]\n", stderr);
         return 2;
     }
 
@@ -157,6 +163,7 @@ int main(int argc, char* argv[])
     std::printf("okno_ms=%ld", okno);
     if (cekat) {
         const long rss = rss_kib(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(klid_po));
         const long cpu_pred = cpu_ms(pid);
         std::this_thread::sleep_for(std::chrono::seconds(2));
         std::printf(" usazeno_ms=%ld rss_kib=%ld klid_ms=%ld", usazeno, rss, cpu_ms(pid) - cpu_pred);
