@@ -10,13 +10,13 @@ namespace {
 QStringList dalsi_slozky;
 }
 
-QFunctionPointer funkce(const char* modul, const char* funkce)
+QFunctionPointer funkce(const char* modul, const char* jmeno)
 {
     const QString slozka = QCoreApplication::applicationDirPath();
     for (const QString& misto : dalsi_slozky + QStringList{slozka, slozka + QStringLiteral("/../lib/tavrela")}) {
         // The library stays loaded when the QLibrary goes.
         QLibrary knihovna(misto + QLatin1Char('/') + QLatin1String(modul));
-        if (const QFunctionPointer f = knihovna.resolve(funkce))
+        if (const QFunctionPointer f = knihovna.resolve(jmeno))
             return f;
     }
     return nullptr;

@@ -9,10 +9,10 @@
 
 namespace moduly {
 
-// The function `funkce` of the module `modul` (a file name for QLibrary, without the
+// The function `jmeno` of the module `modul` (a file name for QLibrary, without the
 // platform's prefix and suffix), or null where no such module can be opened. The module
 // stays loaded until the program ends.
-QFunctionPointer funkce(const char* modul, const char* funkce);
+QFunctionPointer funkce(const char* modul, const char* jmeno);
 
 // One more folder to look in, before the others: the tests, which run from a folder of
 // their own.
