@@ -66,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_OVER(p.zpravy.size() == (size < 2600 ? 1 : 0));
     FUZZ_OVER(QFile(soubor_her).size() == qint64(size));
     FUZZ_OVER(m.ComboBox1->count() == pocet_slotu && m.ComboBox1->currentIndex() >= 0);
+    m.priprav_menu();
     m.zobraz_hry(m.ComboBox2);
     FUZZ_OVER(m.ComboBox2->count() == pocet_slotu && m.ComboBox2->currentIndex() >= 0);
 

@@ -116,6 +116,7 @@ private Q_SLOTS:
         QVERIFY(tik.wait(3000));
         QCOMPARE(nazev(m->Panel1), QStringLiteral("Černý: Šárka, 12 kamenů, 01:15"));
 
+        m->priprav_menu();
         const std::pair<QWidget*, const char*> tlacitka[] = {
             {m->SpeedButton9, "Vzdát tah"}, {m->SpeedButton10, "Menu"},  {m->SpeedButton4, "Uložit hru"},
             {m->SpeedButton7, "Nápověda"},  {m->SpeedButton6, "Konec hry"}, {m->SpeedButton5, "Zpět"}};

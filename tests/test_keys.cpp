@@ -88,8 +88,9 @@ struct Snimek {
         s.okno = m.isVisible();
         s.deska_videt = m.deska->isVisible();
         s.nova_videt = m.nova->isVisible();
+        // The menu's field is built when the menu first opens.
         for (QLineEdit* e : {m.Edit1, m.Edit2, m.Edit3, m.Edit4, m.Edit5, m.Edit6})
-            s.pole_textu << e->text();
+            s.pole_textu << (e ? e->text() : QStringLiteral("(none)"));
         return s;
     }
     bool operator==(const Snimek&) const = default;
@@ -179,6 +180,7 @@ private Q_SLOTS:
         QVERIFY(p.zpravy.isEmpty());
         if (hra == QStringLiteral("menu"))
             QCOMPARE(QApplication::focusWidget(), m->Edit6);
+        m->priprav_menu();   // built, as once the menu has been open: hidden, it takes no keys
         m->Edit6->setText(QStringLiteral("Partie"));
         QVERIFY(fokus_plati());
         const Snimek pred = Snimek::z(*m);

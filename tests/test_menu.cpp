@@ -45,6 +45,7 @@ private Q_SLOTS:
         auto m = otevri(p);
         hra_dvou(*m);
         QVERIFY(m->menu->isHidden());
+        QVERIFY(!m->GroupBox3);   // built when first opened, not at start-up
         otevri_menu(*m);
         QVERIFY(m->menu->isVisible());
         QVERIFY(m->Panel3->isVisible());

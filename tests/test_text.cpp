@@ -176,7 +176,8 @@ private Q_SLOTS:
     {
         prostredi = std::make_unique<Prostredi>(QSize(1024, 768));
         m = prostredi->okno();
-        m->priprav_help();   // its controls are drawn below without opening it
+        m->priprav_help();   // their controls are drawn below without opening them
+        m->priprav_menu();
         hra();
         QVERIFY(m->deska->isVisible());
         platforma::priprav_cestinu();

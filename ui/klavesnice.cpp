@@ -13,10 +13,10 @@ void TMain::nastav_klavesnici()
 {
     for (Panel* obrazovka : {nova, deska, menu, vysledky, Panel4, Panel5})
         obrazovka->installEventFilter(this);
-    // Tab reaches the board screen's buttons, the menu's and the result box's; the buttons
-    // of the new-game screen, the help and the waiting screens stay for the mouse.
-    for (Tlacitko* t : {SpeedButton9, SpeedButton10, SpeedButton4, SpeedButton7, SpeedButton6, SpeedButton5,
-                        SpeedButton13, SpeedButton14, SpeedButton15})
+    // Tab reaches the board screen's buttons, the menu's (when it is built) and the result
+    // box's; the buttons of the new-game screen, the help and the waiting screens stay for
+    // the mouse.
+    for (Tlacitko* t : {SpeedButton9, SpeedButton10, SpeedButton13, SpeedButton14, SpeedButton15})
         t->setFocusPolicy(Qt::TabFocus);
     Image1->klavesa = [this](QKeyEvent* e) {
         platforma::osetri([&] { Image1KeyDown(e->key(), e->text()); });

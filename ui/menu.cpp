@@ -13,6 +13,14 @@ void TMain::vytvor_menu()
 {
     menu = new Panel(deska, barvy::namornicka, Bevel::vystouply, Bevel::vystouply, 1);
     menu->hide();
+    connect(SpeedButton10, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton10Click(); }));
+    // Its controls are built when it first opens: a session may hold no game at all.
+}
+
+void TMain::priprav_menu()
+{
+    if (GroupBox3)
+        return;
     Label24 = popisek(menu, QStringLiteral("Tavrela 1.1"), {8, 16, 193, 49}, tahoma(37), Qt::white,
                       Qt::AlignHCenter | Qt::AlignTop);
 
@@ -45,13 +53,15 @@ void TMain::vytvor_menu()
     Image11->move(16, 360);
     QPainter(&Image11->platno).drawImage(0, 0, artwork::obraz(QStringLiteral("dekorace"), {177, 129}));
 
-    connect(SpeedButton10, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton10Click(); }));
     // A choice made by the user, not the refilling of the list.
     connect(ComboBox2, &QComboBox::activated, this, obsluha([this] { ComboBox2Change(); }));
+    for (Tlacitko* t : {SpeedButton4, SpeedButton7, SpeedButton6, SpeedButton5})
+        t->setFocusPolicy(Qt::TabFocus);   // Tab goes round the menu (ui/klavesnice.cpp)
 }
 
 void TMain::SpeedButton10Click()
 {
+    priprav_menu();
     zobraz_hry(ComboBox2);
     if (ComboBox2->currentIndex() >= 0)
         Edit6->setText(text(sloty[ComboBox2->currentIndex()].nazev));

@@ -246,6 +246,9 @@ QLineEdit* textove_pole(QWidget* rodic, const QString& text, QRect misto, int pi
     // The font before the text, which would otherwise be laid out in the default font first.
     auto* policko = new QLineEdit(rodic);
     policko->setFont(tahoma(pixelu));
+    // The style fills every pixel of the field, so a blink of its cursor repaints the field
+    // alone and not the panel beneath it.
+    policko->setAttribute(Qt::WA_OpaquePaintEvent);
     policko->setText(text);
     policko->setGeometry(misto);
     if (nejvic_znaku > 0)

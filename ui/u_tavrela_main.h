@@ -75,13 +75,14 @@ public:
     Tlacitko *SpeedButton9, *SpeedButton10;
 
     // --- board screen: the game menu ----------------------------------------------------------
+    // Its controls are built when it first opens (priprav_menu); until then they are null.
     Panel* menu;
-    QLabel *Label24, *Label16;
-    QGroupBox* GroupBox3;            // saving the running game
-    QComboBox* ComboBox2;
-    QLineEdit* Edit6;
-    Tlacitko *SpeedButton4, *SpeedButton7, *SpeedButton6, *SpeedButton5;
-    Obrazek* Image11;
+    QLabel *Label24 = nullptr, *Label16 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;  // saving the running game
+    QComboBox* ComboBox2 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    Tlacitko *SpeedButton4 = nullptr, *SpeedButton7 = nullptr, *SpeedButton6 = nullptr, *SpeedButton5 = nullptr;
+    Obrazek* Image11 = nullptr;
 
     // --- help screen ------------------------------------------------------------------------------
     // Its controls are built when it first opens (priprav_help); until then they are null.
@@ -206,6 +207,8 @@ public:
     bool Edit1KeyDown(int klavesa);
 
     // --- game menu (ui/) --------------------------------------------------------------------------
+    // Builds the game menu's controls, once.
+    void priprav_menu();
     void SpeedButton10Click();
     void SpeedButton5Click();
     void SpeedButton6Click();
