@@ -236,6 +236,11 @@ private Q_SLOTS:
         const QUrl zdroj = artwork::zvuk_tahu();
         prehraj(&zdroj);
         prehraj(&zdroj);
+        // The sound is read in the background; the test ends, as the program does, once
+        // it has been: Qt Multimedia hangs at exit while the reading goes on.
+        const auto se_nacita = reinterpret_cast<bool (*)()>(modul.resolve(TAVRELA_ZVUK_SE_NACITA));
+        QVERIFY(se_nacita);
+        QTRY_VERIFY(!se_nacita());
     }
 };
 
