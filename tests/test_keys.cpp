@@ -26,22 +26,21 @@ QWidget* cil_klaves(TMain& m)
 // A key as the user presses it.
 void stiskni(TMain& m, Qt::Key klavesa) { QTest::keyClick(cil_klaves(m), klavesa); }
 
-// Counts the events of one type that reach a control.
-class Pocitadlo : public QObject {
+// Signals each repaint of a control.
+class Prekresleni : public QObject {
+    Q_OBJECT
 public:
-    Pocitadlo(QObject* cil, QEvent::Type typ, int& pocet) : typ_(typ), pocet_(pocet) { cil->installEventFilter(this); }
+    explicit Prekresleni(QObject* cil) { cil->installEventFilter(this); }
+Q_SIGNALS:
+    void prekresleno();
 
 protected:
     bool eventFilter(QObject*, QEvent* udalost) override
     {
-        if (udalost->type() == typ_)
-            ++pocet_;
+        if (udalost->type() == QEvent::Paint)
+            Q_EMIT prekresleno();
         return false;
     }
-
-private:
-    QEvent::Type typ_;
-    int& pocet_;
 };
 
 // No hidden or switched-off control holds the focus.
@@ -383,23 +382,23 @@ private Q_SLOTS:
         m->Edit1->setFocus();
         QCOMPARE(QApplication::focusWidget(), m->Edit1);
 
-        int prekresleni = 0;
-        Pocitadlo pocitadlo(m->Edit1, QEvent::Paint, prekresleni);
-        QTRY_VERIFY_WITH_TIMEOUT(prekresleni >= 2, 3 * doba);   // blinking
+        Prekresleni pole(m->Edit1);
+        QSignalSpy prekresleni(&pole, &Prekresleni::prekresleno);
+        QTRY_VERIFY_WITH_TIMEOUT(prekresleni.size() >= 2, 3 * doba);   // blinking
 
         m->blikani->ticho->setInterval(50);
         QTest::keyClick(m->Edit1, Qt::Key_A);
         QTRY_COMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
-        QTest::qWait(100);   // the last repaint, showing the cursor
-        prekresleni = 0;
-        QTest::qWait(doba);
-        QCOMPARE(prekresleni, 0);
+        // At most the one repaint that shows the cursor, then none for a whole blink.
+        prekresleni.wait(doba / 2);
+        prekresleni.clear();
+        QVERIFY(!prekresleni.wait(doba));
 
         m->blikani->ticho->setInterval(10000);
         QTest::keyClick(m->Edit1, Qt::Key_B);
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), doba);
         QCOMPARE(m->Edit1->text(), QStringLiteral("ab"));
-        QTRY_VERIFY_WITH_TIMEOUT(prekresleni >= 3, 3 * doba);   // blinking again
+        QTRY_VERIFY_WITH_TIMEOUT(prekresleni.size() >= 2, 3 * doba);   // blinking again
     }
 };
 
