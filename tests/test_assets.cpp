@@ -49,13 +49,14 @@ Pocty spocitej(const QImage& obr)
     return p;
 }
 
-}  // namespace
-
+// Whether the process has loaded the library.
 bool nactena(const QByteArray& knihovna)
 {
     QFile mapy(QStringLiteral("/proc/self/maps"));
     return mapy.open(QIODevice::ReadOnly) && mapy.readAll().contains("/" + knihovna);
 }
+
+}  // namespace
 
 class TestAssets : public QObject {
     Q_OBJECT
