@@ -123,6 +123,15 @@ bool server_s_klientem(TMain& m, Protistrana& k, const QString& jmeno = QStringL
     return true;
 }
 
+// A server game whose first move, the local D3, has reached the peer.
+bool zahrano_d3(TMain& m, Protistrana& k)
+{
+    if (!server_s_klientem(m, k))
+        return false;
+    klikni(m, 4, 3);
+    return dockej([&] { return k.prijato == "43"; });
+}
+
 // The program as the client of the test's server; the name message is read.
 bool klient_se_serverem(TMain& m, QTcpServer& server, Protistrana& k, const QString& jmeno = QStringLiteral("Jakub"))
 {
@@ -574,9 +583,7 @@ private Q_SLOTS:
         Prostredi p;
         auto m = p.okno();
         Protistrana k;
-        QVERIFY(server_s_klientem(*m, k));
-        klikni(*m, 4, 3);
-        QTRY_COMPARE(k.prijato, QByteArray("43"));
+        QVERIFY(zahrano_d3(*m, k));
         const QImage pred = pole_obraz(*m);
 
         // Two characters at the peer's turn that are not digits: the error box, nothing else.
@@ -633,9 +640,7 @@ private Q_SLOTS:
         Prostredi p;
         auto m = p.okno();
         Protistrana k;
-        QVERIFY(server_s_klientem(*m, k));
-        klikni(*m, 4, 3);
-        QTRY_COMPARE(k.prijato, QByteArray("43"));
+        QVERIFY(zahrano_d3(*m, k));
         QVERIFY(dorucit(*m, k, "0"));
         QVERIFY(dorucit(*m, k, "35"));
         QCOMPARE(historie, QStringLiteral("4335"));
@@ -665,9 +670,7 @@ private Q_SLOTS:
             Prostredi p;
             auto m = p.okno();
             Protistrana k;
-            QVERIFY(server_s_klientem(*m, k));
-            klikni(*m, 4, 3);
-            QTRY_COMPARE(k.prijato, QByteArray("43"));
+            QVERIFY(zahrano_d3(*m, k));
             const QPointer<QTcpSocket> program = m->spojeni.data();
             platforma::nastav_zachytavac({});
 

@@ -195,7 +195,8 @@ private Q_SLOTS:
     void accents_whole_data()
     {
         QTest::addColumn<QString>("ovladac");
-        auto stitek = [](QLabel* l, int odstup = 0) {
+        // A label, or a button's caption: anything with a text of its own.
+        auto stitek = [](auto* l, int odstup = 0) {
             Pripad p;
             p.napis = [l](const QString& t) { l->setText(t); };
             p.snimek = [l] { return snimek(l); };
@@ -315,13 +316,9 @@ private Q_SLOTS:
 
         // A flat button's caption, right of its icon.
         {
-            Tlacitko* b = m->SpeedButton9;
-            Pripad t;
-            t.pismo = b->font();
+            Pripad t = stitek(m->SpeedButton9);
             t.radky = {QStringLiteral("ŠČŘŽĚ")};
-            t.napis = [b](const QString& s) { b->setText(s); };
-            t.snimek = [b] { return snimek(b); };
-            t.uvnitr = QRect(QPoint(), b->size()).adjusted(42, 1, -1, -1);
+            t.uvnitr.adjust(42, 1, -1, -1);
             pridej(QStringLiteral("21-pixel flat button"), t);
         }
 
@@ -345,13 +342,9 @@ private Q_SLOTS:
 
         // A radio button's caption, beside its indicator.
         {
-            QRadioButton* r = m->RadioButton3;
-            Pripad t;
-            t.pismo = r->font();
+            Pripad t = stitek(m->RadioButton3);
             t.radky = {QStringLiteral("ŠČŘŽÝÁÍ")};
-            t.napis = [r](const QString& s) { r->setText(s); };
-            t.snimek = [r] { return snimek(r); };
-            t.uvnitr = QRect(QPoint(), r->size()).adjusted(18, 0, 0, 0);
+            t.uvnitr.adjust(18, 0, 0, 0);
             pridej(QStringLiteral("13-pixel radio button"), t);
         }
     }

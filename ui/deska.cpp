@@ -7,11 +7,8 @@
 #include <QPainter>
 
 namespace {
-constexpr int bunka = 70;
-constexpr int deska_px = 8 * bunka + 1;   // 561: the closing line is the 561st pixel
-
 // The board's left and top margin: it sits at the left, centred vertically.
-int okraj() { return (platforma::velikost_obrazovky().height() - deska_px) / 2; }
+int okraj() { return (platforma::velikost_obrazovky().height() - strana_desky) / 2; }
 } // namespace
 
 void TMain::vytvor_desku()
@@ -26,9 +23,10 @@ void TMain::popisky()
 {
     const int m = okraj();
     for (int n = 1; n <= 8; ++n) {
-        souradnice[2 * (n - 1)] = popisek(deska, QString(QChar(64 + n)), {m + (n - 1) * bunka, m - 17, bunka, 17},
+        const int od = m + (n - 1) * strana_bunky;
+        souradnice[2 * (n - 1)] = popisek(deska, QString(QChar(64 + n)), {od, m - 17, strana_bunky, 17},
                                           tahoma(13, true), Qt::white, Qt::AlignHCenter | Qt::AlignTop);
-        souradnice[2 * (n - 1) + 1] = popisek(deska, QString::number(n), {m - 15, m + (n - 1) * bunka, 10, bunka},
+        souradnice[2 * (n - 1) + 1] = popisek(deska, QString::number(n), {m - 15, od, 10, strana_bunky},
                                               tahoma(13, true), Qt::white, Qt::AlignCenter);
     }
 }
@@ -36,7 +34,7 @@ void TMain::popisky()
 void TMain::zobraz_pole()
 {
     const int m = okraj();
-    Image1->zmen_velikost({deska_px, deska_px});
+    Image1->zmen_velikost({strana_desky, strana_desky});
     Image1->move(m, m);
     // A new game: the keyboard's cursor is hidden until the keys ask for it, and is placed
     // once the players are set.
@@ -46,9 +44,9 @@ void TMain::zobraz_pole()
     p.fillRect(Image1->platno.rect(), barvy::nebeska);
     p.setPen(barvy::namornicka);
     for (int i = 0; i <= 8; ++i)
-        p.drawLine(bunka * i, 0, bunka * i, deska_px - 1);
+        p.drawLine(strana_bunky * i, 0, strana_bunky * i, strana_desky - 1);
     for (int i = 0; i <= 8; ++i)
-        p.drawLine(0, bunka * i, deska_px - 1, bunka * i);
+        p.drawLine(0, strana_bunky * i, strana_desky - 1, strana_bunky * i);
     p.end();
     vykresli_ramecek();
 }
@@ -59,21 +57,21 @@ void TMain::vykresli_ramecek()
     p.setPen(barvy::namornicka);
     p.setBrush(Qt::NoBrush);
     // With a 1-pixel pen the outline covers 0..560 inclusive, the closing line included.
-    p.drawRect(0, 0, deska_px - 1, deska_px - 1);
+    p.drawRect(0, 0, strana_desky - 1, strana_desky - 1);
     p.end();
     Image1->update();
 }
 
 void TMain::vykresli_kamen(int x, int y, Bunka kamen)
 {
-    const int levo = (x - 1) * bunka, vrch = (y - 1) * bunka;
+    const QRect r = misto_bunky({x, y});
     QPainter p(&Image1->platno);
     p.setPen(barvy::namornicka);
-    p.drawLine(levo, vrch, levo + bunka - 1, vrch);
-    p.drawLine(levo, vrch, levo, vrch + bunka - 1);
-    p.drawPixmap(levo, vrch, ImageList1[kamen]);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.drawPixmap(r.topLeft(), ImageList1[kamen]);
     p.end();
-    Image1->update(levo, vrch, bunka, bunka);
+    Image1->update(r);
     ohlas_pole(x, y);
 }
 
@@ -81,9 +79,8 @@ void TMain::Image1MouseDown(Qt::MouseButton tlacitko, int x, int y)
 {
     if (tlacitko != Qt::LeftButton || konec)
         return;
-    const int sloupec = std::min(x / bunka + 1, 8);
-    const int radek = std::min(y / bunka + 1, 8);
+    const QPoint b = bunka_na({x, y});
     const bool prijato = smi_tahnout_odsud() && (typ_hry == proti_pc || typ_hry == lokalni || pripojeno);
-    if (prijato && spravny_tah(sloupec, radek, hrac))
-        hraj(sloupec, radek, hrac);
+    if (prijato && spravny_tah(b.x(), b.y(), hrac))
+        hraj(b.x(), b.y(), hrac);
 }

@@ -2,7 +2,6 @@
 // It lies over whatever screen is shown and stops the input of the screens beneath it;
 // a running game goes on under it.
 
-#include "assets/artwork.h"
 #include "platform/platforma.h"
 #include "ui/help_texty.h"
 #include "ui/u_tavrela_main.h"
@@ -54,12 +53,10 @@ void TMain::priprav_help()
         *mista[i] = box;
     }
 
-    SpeedButton16 = new Tlacitko(help, QStringLiteral("About..."), artwork::obrazek(QStringLiteral("about"), {32, 32}),
-                                 {24, 224, 145, 41});
-    SpeedButton8 = new Tlacitko(help, QStringLiteral("Zavřít"), artwork::obrazek(QStringLiteral("zavrit"), {32, 32}),
-                                {24, 280, 145, 41});
-    connect(SpeedButton16, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton16Click(); }));
-    connect(SpeedButton8, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton8Click(); }));
+    SpeedButton16 = tlacitko(help, QStringLiteral("About..."), QStringLiteral("about"), {24, 224, 145, 41},
+                             &TMain::SpeedButton16Click);
+    SpeedButton8 = tlacitko(help, QStringLiteral("Zavřít"), QStringLiteral("zavrit"), {24, 280, 145, 41},
+                            &TMain::SpeedButton8Click);
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* polozka) {
         platforma::osetri([&] { TreeView1Change(polozka); });
     });

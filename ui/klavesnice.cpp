@@ -120,8 +120,10 @@ void TMain::Image1KeyDown(int klavesa, const QString& text)
     case Qt::Key_Enter:
     case Qt::Key_Space:
         // Exactly a left click in the middle of the cursor's cell, with all its rules.
-        if (Image1->kurzor_videt())
-            Image1MouseDown(Qt::LeftButton, (kurzor.x() - 1) * 70 + 35, (kurzor.y() - 1) * 70 + 35);
+        if (Image1->kurzor_videt()) {
+            const QPoint stred = misto_bunky(kurzor).center();
+            Image1MouseDown(Qt::LeftButton, stred.x(), stred.y());
+        }
         return;
     default:
         break;
@@ -141,7 +143,7 @@ void TMain::Image1KeyDown(int klavesa, const QString& text)
 
 void TMain::presun_kurzor(QPoint bunka)
 {
-    kurzor_na_rade_ = false;   // the user has it now
+    kurzor_rady_ = -1;   // the user has it now
     Image1->nastav_kurzor(bunka, true);
     ohlas_kurzor();
 }
@@ -160,14 +162,13 @@ void TMain::umisti_kurzor()
                 nalezeno = true;
             }
     Image1->nastav_kurzor(bunka, false);
-    kurzor_na_rade_ = true;
-    historie_pri_startu_ = historie.size();
+    kurzor_rady_ = historie.size();
     ohlas_kurzor();
 }
 
 void TMain::kurzor_na_radu(int x, int y)
 {
-    if (!kurzor_na_rade_ || historie.size() != historie_pri_startu_)
+    if (historie.size() != kurzor_rady_)
         return;
     Image1->nastav_kurzor({x, y}, Image1->kurzor_videt());
     ohlas_kurzor();

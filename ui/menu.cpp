@@ -13,7 +13,6 @@ void TMain::vytvor_menu()
 {
     menu = new Panel(deska, barvy::namornicka, Bevel::vystouply, Bevel::vystouply, 1);
     menu->hide();
-    connect(SpeedButton10, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton10Click(); }));
     // Its controls are built when it first opens: a session may hold no game at all.
 }
 

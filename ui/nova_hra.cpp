@@ -42,12 +42,12 @@ void TMain::vytvor_novou_hru()
     Edit2 = textove_pole(nova, {}, {152, 125, 113, 24}, 13, 16);
     povol(Edit2, false);
 
-    SpeedButton1 = new Tlacitko(nova, QStringLiteral("Start"), artwork::obrazek(QStringLiteral("start"), {32, 32}),
-                                {272, 24, 113, 41});
-    SpeedButton2 = new Tlacitko(nova, QStringLiteral("Konec"), artwork::obrazek(QStringLiteral("konec"), {32, 32}),
-                                {272, 72, 113, 41});
-    SpeedButton3 = new Tlacitko(nova, QStringLiteral("Help"), artwork::obrazek(QStringLiteral("help"), {32, 32}),
-                                {272, 120, 113, 41});
+    SpeedButton1 = tlacitko(nova, QStringLiteral("Start"), QStringLiteral("start"), {272, 24, 113, 41},
+                            &TMain::SpeedButton1Click);
+    SpeedButton2 = tlacitko(nova, QStringLiteral("Konec"), QStringLiteral("konec"), {272, 72, 113, 41},
+                            &TMain::SpeedButton2Click);
+    SpeedButton3 = tlacitko(nova, QStringLiteral("Help"), QStringLiteral("help"), {272, 120, 113, 41},
+                            &TMain::SpeedButton3Click);
 
     Image4 = new Obrazek(nova, {48, 48});
     Image4->move(80, 192);
@@ -128,9 +128,6 @@ void TMain::propoj_novou_hru()
                 platforma::osetri([this, h] { (this->*h)(); });
         });
     }
-    connect(SpeedButton1, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton1Click(); }));
-    connect(SpeedButton2, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton2Click(); }));
-    connect(SpeedButton3, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton3Click(); }));
     // A choice made by the user, not the refilling of the list.
     connect(ComboBox1, &QComboBox::activated, this, obsluha([this] { ComboBox1Change(); }));
     Image4->klik = obsluha([this] { Image4Click(); });

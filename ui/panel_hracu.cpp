@@ -59,11 +59,10 @@ void TMain::vytvor_panel_hracu()
     QPainter(&Image6->platno).drawImage(0, 0, artwork::obraz(QStringLiteral("poradce"), {48, 48}));
     Label17 = popisek(GroupBox4, {}, {56, 13, 117, 49}, tahoma(11), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
 
-    SpeedButton9 = new Tlacitko(Panel3, QStringLiteral("Vzdát tah"), artwork::obrazek(QStringLiteral("vzdat"), {32, 32}),
-                                {16, 456, 177, 41});
-    SpeedButton10 = new Tlacitko(Panel3, QStringLiteral("Menu"), artwork::obrazek(QStringLiteral("menu"), {32, 32}),
-                                 {16, 504, 177, 41});
-    connect(SpeedButton9, &QAbstractButton::clicked, this, obsluha([this] { SpeedButton9Click(); }));
+    SpeedButton9 = tlacitko(Panel3, QStringLiteral("Vzdát tah"), QStringLiteral("vzdat"), {16, 456, 177, 41},
+                            &TMain::SpeedButton9Click);
+    SpeedButton10 = tlacitko(Panel3, QStringLiteral("Menu"), QStringLiteral("menu"), {16, 504, 177, 41},
+                             &TMain::SpeedButton10Click);
 }
 
 void TMain::zobraz_panel()

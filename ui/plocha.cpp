@@ -3,14 +3,19 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
-namespace {
-constexpr int bunka = 70;
-} // namespace
+QRect misto_bunky(QPoint b)
+{
+    return {(b.x() - 1) * strana_bunky, (b.y() - 1) * strana_bunky, strana_bunky, strana_bunky};
+}
 
-QRect misto_bunky(QPoint b) { return {(b.x() - 1) * bunka, (b.y() - 1) * bunka, bunka, bunka}; }
+QPoint bunka_na(QPoint bod)
+{
+    return {std::min(bod.x() / strana_bunky + 1, 8), std::min(bod.y() / strana_bunky + 1, 8)};
+}
 
-Plocha::Plocha(QWidget* rodic) : Obrazek(rodic, {8 * bunka + 1, 8 * bunka + 1})
+Plocha::Plocha(QWidget* rodic) : Obrazek(rodic, {strana_desky, strana_desky})
 {
     setFocusPolicy(Qt::TabFocus);
 }

@@ -32,5 +32,12 @@ private:
     bool videt_ = false;
 };
 
+// The board picture: 8 × 8 cells with a closing line, 561 pixels each way.
+constexpr int strana_bunky = 70;
+constexpr int strana_desky = 8 * strana_bunky + 1;
+
 // The pixels of cell (x, y) of the board picture.
 QRect misto_bunky(QPoint bunka);
+// The cell, column and row 1..8, under a pixel of the picture; the closing line belongs to
+// the last cell.
+QPoint bunka_na(QPoint bod);

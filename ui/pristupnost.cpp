@@ -15,6 +15,9 @@ namespace {
 
 class PristupnaDeska;
 
+// A cell's place among the board's children: row by row from the top.
+int index_bunky(QPoint b) { return (b.y() - 1) * 8 + b.x() - 1; }
+
 // One cell of the board; it lives as long as the board's own interface.
 class PristupnePole : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
@@ -94,15 +97,14 @@ public:
     }
     QAccessibleInterface* focusChild() const override
     {
-        const QPoint k = plocha()->kurzor();
-        return child((k.y() - 1) * 8 + k.x() - 1);
+        return child(index_bunky(plocha()->kurzor()));
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const QPoint bod = plocha()->mapFromGlobal(QPoint(x, y));
         if (!plocha()->rect().contains(bod))
             return nullptr;
-        return child(std::min(bod.y() / 70, 7) * 8 + std::min(bod.x() / 70, 7));
+        return child(index_bunky(bunka_na(bod)));
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -182,7 +184,7 @@ QAccessibleInterface* tovarna(const QString& trida, QObject* objekt)
 QAccessibleInterface* bunka_desky(Plocha* plocha, int x, int y)
 {
     QAccessibleInterface* deska = QAccessible::queryAccessibleInterface(plocha);
-    return deska ? deska->child((y - 1) * 8 + x - 1) : nullptr;
+    return deska ? deska->child(index_bunky({x, y})) : nullptr;
 }
 
 } // namespace

@@ -260,8 +260,9 @@ private:
     void presun_kurzor(QPoint bunka);
     void kurzor_na_radu(int x, int y);   // the advisor's square, while the game has just begun
     bool kurzor_od_startu_ = false;      // the start has not placed the cursor yet
-    bool kurzor_na_rade_ = false;        // the advisor may still place it
-    qsizetype historie_pri_startu_ = 0;
+    // The length of the move list while the advisor may still place it: the game's start,
+    // until a move is made or the keys move it; -1 once it may not.
+    qsizetype kurzor_rady_ = -1;
     QChar pismeno_;                      // a square's letter typed, waiting for its digit
     // What a screen reader learns: a cell that changed, the cursor's cell, the player boxes.
     void nastav_pristupnost();
