@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The table written and read back is the same, byte for byte, and the file is whole.
     const auto ulozene = sloty;
-    FUZZ_OVER(uloz_hry());
+    FUZZ_OVER(uloz_hry() == Ulozeni::ulozeno);
     FUZZ_OVER(QFile(soubor_her).size() == 2600);
     FUZZ_OVER(nacti_sloty().isEmpty());
     FUZZ_OVER(std::memcmp(ulozene.data(), sloty.data(), sizeof sloty) == 0);

@@ -6,6 +6,7 @@
 #include "platform/kodovani.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <utility>
 
@@ -27,15 +28,40 @@ Prijata rozeber(const QByteArray& text);
 // Anything but two digits throws, with a text for the error box.
 std::pair<int, int> cti_tah(const QByteArray& znaky);
 
-// Joins a move that the network split into its two bytes: a read of one digit waits and is
-// put before the next read if that is one digit too; otherwise it is dropped and the next
-// read is taken on its own.
+// Joins a move that the network split into its two bytes. A read of one digit at the peer's
+// turn waits and is put before the very next read if that is one digit too and the turn is
+// still the same; any other next read drops it and is taken on its own. A lone digit that
+// comes while the peer is not on turn is dropped at once.
 class Prijem {
 public:
-    // The text to act on now; empty while a lone digit waits.
-    QByteArray prijmi(const QByteArray& text);
+    // The text to act on now; empty while a lone digit waits. `kolo` tells the peer's turn
+    // apart from every other (for example by the number of moves and passes so far), or is
+    // -1 when the peer is not on turn.
+    QByteArray prijmi(const QByteArray& text, int kolo);
     void vyprazdni() { cekajici_.clear(); }
 
 private:
     QByteArray cekajici_;
+    int kolo_ = -1;
+};
+
+// The reads of one connection that wait to be handled, in the order they arrived, while an
+// error box holds the handling up. Each read stays a message of its own. Only as much of a
+// read is kept as can matter: a name's 16 characters, or three characters of a text that is
+// neither a name nor a move. At most `nejvic` reads wait; to make room the oldest that can
+// be no move, nor half of one, nor a name is dropped, and when all of them may matter the
+// next read is left in the network until there is room.
+class Fronta {
+public:
+    static constexpr int nejvic = 64;
+    // Whether one more read fits, after dropping the oldest junk if need be.
+    bool misto();
+    void pridej(const QByteArray& text);
+    bool prazdna() const { return zpravy_.isEmpty(); }
+    QByteArray vezmi() { return zpravy_.takeFirst(); }
+    void vyprazdni() { zpravy_.clear(); }
+    qsizetype pocet() const { return zpravy_.size(); }
+
+private:
+    QList<QByteArray> zpravy_;
 };

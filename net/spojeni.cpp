@@ -17,6 +17,7 @@
 
 #include "flow/stav.h"
 #include "net/adresa.h"
+#include "net/hlidani.h"
 #include "platform/platforma.h"
 #include "ui/u_tavrela_main.h"
 
@@ -62,7 +63,7 @@ void TMain::vytvor_sit()
     ClientSocket1 = new QTcpSocket(this);
     ClientSocket1->setReadBufferSize(nejvic_necteno);
     connect(ClientSocket1, &QTcpSocket::connected, this, obsluha([this] { ClientSocket1Connect(); }));
-    connect(ClientSocket1, &QTcpSocket::readyRead, this, [this] { cti_spojeni(); });
+    connect(ClientSocket1, &QTcpSocket::readyRead, this, [this] { ClientSocket1Read(); });
     connect(ClientSocket1, &QTcpSocket::disconnected, this, obsluha([this] { ClientSocket1Disconnect(); }));
     connect(ClientSocket1, &QTcpSocket::errorOccurred, this,
             jen_selhani([this](QAbstractSocket::SocketError kod) { ClientSocket1Error(kod); }));
@@ -164,7 +165,7 @@ void TMain::zapoj_klienta(QTcpSocket* klient)
     }
     spojeni = klient;
     klient->setReadBufferSize(nejvic_necteno);
-    connect(klient, &QTcpSocket::readyRead, this, [this] { cti_spojeni(); });
+    connect(klient, &QTcpSocket::readyRead, this, [this, klient] { ServerSocket1ClientRead(klient); });
     connect(klient, &QTcpSocket::disconnected, this, obsluha([this, klient] { ServerSocket1ClientDisconnect(klient); }));
     connect(klient, &QTcpSocket::errorOccurred, this,
             jen_selhani([this, klient](QAbstractSocket::SocketError kod) { ServerSocket1ClientError(klient, kod); }));
@@ -207,6 +208,10 @@ void TMain::spojeni_stoji(Panel* cekani, Bunka vlastni)
     // white's turn takes a new client.
     hrac = CERNY;
     prijem_.vyprazdni();
+    fronta_.vyprazdni();
+    // A peer whose machine vanishes ends the game like one that closes.
+    if (QTcpSocket* s = aktualni_spojeni())
+        hlidej_spojeni(s->socketDescriptor());
     odesli_text(QStringLiteral("$") + jmena[vlastni]);
     Timer2->stop();
     cekani->hide();

@@ -24,42 +24,70 @@ void TMain::odesli_text(const QString& text)
 
 void TMain::cti_spojeni()
 {
-    // Called from the socket's readyRead, and once more when an error box has closed. The
-    // error box of a bad move is never shown from inside the signal: its loop may end the
-    // connection and delete this very socket, so the box waits until the signal has
-    // returned. While that box is pending or open, what arrives stays unread and is read
-    // once it is closed, so the boxes come one at a time.
-    if (chyba_cteni_)
-        return;
+    // Each read is a message of its own. It joins the queue and the queue is handled in
+    // order, at once unless the error box of a bad move is pending or open: that box is never
+    // shown from inside the signal (its loop may end the connection and delete this very
+    // socket), and while it is, the reads that come wait in the queue, one message each, so
+    // that the boxes come one at a time and nothing merges.
     QTcpSocket* zdroj = aktualni_spojeni();
-    if (!zdroj || zdroj->bytesAvailable() == 0)
-        return;
-    try {
-        if (typ_hry == sit_server)
-            ServerSocket1ClientRead(zdroj);
-        else
-            ClientSocket1Read();
-    } catch (...) {
-        chyba_cteni_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, selhani = std::current_exception()] {
-                platforma::zobraz_selhani(selhani);
-                chyba_cteni_ = false;
-                // The connection may be another one by now, or none.
-                cti_spojeni();
-            },
-            Qt::QueuedConnection);
-    }
+    if (zdroj && zdroj->bytesAvailable() > 0 && fronta_.misto())
+        fronta_.pridej(zdroj->readAll());
+    zpracuj_frontu();
 }
 
-void TMain::ServerSocket1ClientRead(QTcpSocket* klient) { prijmi_zpravu(klient->readAll(), BILY); }
+void TMain::zpracuj_frontu()
+{
+    // A read that arrives while a message is being handled only joins the queue; this loop
+    // takes it next.
+    if (chyba_cteni_ || zpracovava_)
+        return;
+    zpracovava_ = true;
+    while (!chyba_cteni_) {
+        QTcpSocket* zdroj = aktualni_spojeni();
+        if (!zdroj || zdroj->state() != QAbstractSocket::ConnectedState) {
+            // What a connection that has ended left behind belongs to no game any more.
+            fronta_.vyprazdni();
+            break;
+        }
+        if (fronta_.prazdna()) {
+            // A read left in the network while the queue was full.
+            if (zdroj->bytesAvailable() == 0)
+                break;
+            fronta_.pridej(zdroj->readAll());
+            continue;
+        }
+        const QByteArray text = fronta_.vezmi();
+        try {
+            prijmi_zpravu(text, typ_hry == sit_server ? BILY : CERNY);
+        } catch (...) {
+            chyba_cteni_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this, selhani = std::current_exception()] {
+                    platforma::zobraz_selhani(selhani);
+                    chyba_cteni_ = false;
+                    // The connection may be another one by now, or none.
+                    zpracuj_frontu();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    zpracovava_ = false;
+}
 
-void TMain::ClientSocket1Read() { prijmi_zpravu(ClientSocket1->readAll(), CERNY); }
+void TMain::ServerSocket1ClientRead(QTcpSocket* klient)
+{
+    if (klient == spojeni)
+        cti_spojeni();
+}
+
+void TMain::ClientSocket1Read() { cti_spojeni(); }
 
 void TMain::prijmi_zpravu(const QByteArray& prijato, Bunka soupere)
 {
-    const Prijata zprava = rozeber(prijem_.prijmi(prijato));
+    // A digit waits for its other half only through the peer's own turn.
+    const int kolo = hrac == soupere ? ListBox1->count() : -1;
+    const Prijata zprava = rozeber(prijem_.prijmi(prijato, kolo));
     if (zprava.druh == Prijata::nazev) {
         jmena[soupere] = zprava.jmeno;
         // Each side marks the peer's name, never its own, when the two are the same.

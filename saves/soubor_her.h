@@ -13,7 +13,15 @@ inline const QString soubor_her = QStringLiteral("tavrela.sav");
 // reported; otherwise the result is empty. Anything after the tenth record is not read.
 QString nacti_sloty();
 
-// Writes the ten slots. The old file is replaced only once the new one is complete, so a
-// failure of any kind leaves it as it was; false then. In a directory where no new file may
-// be created, a file the user may write is rewritten in place instead.
-bool uloz_hry();
+// How a save ended.
+enum class Ulozeni {
+    ulozeno,      // the file holds the ten slots
+    neulozeno,    // the file is as it was before (or still missing)
+    poskozeno,    // neither the new nor the old contents could be put back: it may be damaged
+};
+
+// Writes the ten slots. The new file is written beside the old one and takes its place only
+// once it is complete and on the disk. Where no file may be created beside it, the old file
+// is overwritten in place, never shortened first: on a failure its old bytes are written
+// back. The file is never deleted.
+Ulozeni uloz_hry();

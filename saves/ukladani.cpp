@@ -110,11 +110,20 @@ void TMain::SpeedButton4Click()
         platforma::zprava(QStringLiteral("Ukončenou hru nelze uložit."));
     else if (slot_na(ComboBox2->currentIndex())) {
         uloz_hru(ComboBox2->currentIndex() + 1, nazev);
-        if (uloz_hry())
+        switch (uloz_hry()) {
+        case Ulozeni::ulozeno:
             platforma::zprava(QStringLiteral("Aktuální hra byla úspěšně uložena pod názvem ") + nazev + u'.');
-        else
+            break;
+        case Ulozeni::neulozeno:
             platforma::zprava(QStringLiteral("Při ukládání souboru uložených her došlo k chybě.\nSoubor nebyl uložen."),
                               platforma::Ikona::chyba);
+            break;
+        case Ulozeni::poskozeno:
+            platforma::zprava(QStringLiteral("Při ukládání souboru uložených her došlo k chybě.\n"
+                                             "Soubor nebyl uložen a může být poškozen."),
+                              platforma::Ikona::chyba);
+            break;
+        }
         zobraz_hry(ComboBox2);
     }
     zamer(Edit6);

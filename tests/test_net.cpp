@@ -162,32 +162,80 @@ private Q_SLOTS:
 
     void split_move_joined()
     {
-        // Each row: the reads in order, then what is acted on after each.
-        const std::pair<QByteArrayList, QByteArrayList> pripady[] = {
-            {{"4", "3"}, {"", "43"}},
-            {{"0", "0"}, {"", "00"}},
-            {{"4", "35"}, {"", "35"}},                  // a whole move: the waiting digit is dropped
-            {{"0", "46"}, {"", "46"}},
-            {{"5", "435"}, {"", "435"}},
-            {{"4", "$Eva"}, {"", "$Eva"}},              // not a digit: the waiting one is dropped
-            {{"4", "x"}, {"", "x"}},
-            {{"4", "", "3"}, {"", "", "43"}},           // an empty read changes nothing
-            {{"4", "5", "6"}, {"", "45", ""}},          // a joined pair is not held again
-            {{"x"}, {"x"}},                             // only a digit waits
-            {{"$"}, {"$"}},
-            {{"43", "5"}, {"43", ""}}};
-        for (const auto& [cteni, vysledky] : pripady) {
+        // Each row: the reads in order, each with the peer's turn it came in (-1: not the
+        // peer's turn), then what is acted on after each.
+        struct Pripad {
+            QByteArrayList cteni;
+            QList<int> kola;
+            QByteArrayList vysledky;
+        };
+        const Pripad pripady[] = {
+            {{"4", "3"}, {0, 0}, {"", "43"}},
+            {{"0", "0"}, {0, 0}, {"", "00"}},
+            {{"4", "35"}, {0, 0}, {"", "35"}},                  // a whole move: the waiting digit is dropped
+            {{"0", "46"}, {0, 0}, {"", "46"}},
+            {{"5", "435"}, {0, 0}, {"", "435"}},
+            {{"4", "$Eva"}, {0, 0}, {"", "$Eva"}},              // not a digit: the waiting one is dropped
+            {{"4", "$Eva", "3"}, {0, 0, 0}, {"", "$Eva", ""}},  // only the very next read joins
+            {{"4", "x"}, {0, 0}, {"", "x"}},
+            {{"4", "", "3"}, {0, 0, 0}, {"", "", "43"}},        // an empty read changes nothing
+            {{"4", "5", "6"}, {0, 0, 0}, {"", "45", ""}},       // a joined pair is not held again
+            {{"x"}, {0}, {"x"}},                                // only a digit waits
+            {{"$"}, {0}, {"$"}},
+            {{"43", "5"}, {0, 0}, {"43", ""}},
+            {{"3", "5", "3"}, {-1, 1, 1}, {"", "", "53"}},      // not kept outside the peer's turn
+            {{"3", "5"}, {1, 2}, {"", ""}},                     // forgotten when the turn changed
+            {{"3", "5"}, {1, -1}, {"", ""}}};
+        for (const auto& [cteni, kola, vysledky] : pripady) {
             Prijem prijem;
             QByteArrayList dostal;
-            for (const QByteArray& text : cteni)
-                dostal << prijem.prijmi(text);
+            for (qsizetype i = 0; i < cteni.size(); ++i)
+                dostal << prijem.prijmi(cteni[i], kola[i]);
             QCOMPARE(dostal, vysledky);
         }
         Prijem prijem;
-        QCOMPARE(prijem.prijmi("4"), QByteArray());
+        QCOMPARE(prijem.prijmi("4", 0), QByteArray());
         prijem.vyprazdni();   // a new connection forgets what waited
-        QCOMPARE(prijem.prijmi("3"), QByteArray());
-        QCOMPARE(prijem.prijmi("5"), QByteArray("35"));
+        QCOMPARE(prijem.prijmi("3", 0), QByteArray());
+        QCOMPARE(prijem.prijmi("5", 0), QByteArray("35"));
+    }
+
+    void queue_of_reads()
+    {
+        // Kept as far as it can matter, in order.
+        Fronta f;
+        f.pridej("$" + QByteArray(30, 'a'));
+        f.pridej("");
+        f.pridej("4");
+        f.pridej("xyzw");
+        f.pridej("43");
+        QCOMPARE(f.pocet(), 4);
+        QCOMPARE(f.vezmi(), "$" + QByteArray(16, 'a'));
+        QCOMPARE(f.vezmi(), QByteArray("4"));
+        QCOMPARE(f.vezmi(), QByteArray("xyz"));
+        QCOMPARE(f.vezmi(), QByteArray("43"));
+        QVERIFY(f.prazdna());
+
+        // Full: the oldest junk makes room; moves, halves of moves and names never do.
+        for (int i = 0; i < Fronta::nejvic; ++i) {
+            QVERIFY(f.misto());
+            f.pridej(i == 3 ? QByteArray("ab") : i == 5 ? QByteArray("xyz") : i % 2 ? QByteArray("$N") : QByteArray("35"));
+        }
+        QVERIFY(f.misto());
+        f.pridej("7");
+        QVERIFY(f.misto());
+        f.pridej("8");
+        QCOMPARE(f.pocet(), Fronta::nejvic);
+        QVERIFY(!f.misto());
+        QCOMPARE(f.pocet(), Fronta::nejvic);
+        QByteArrayList zbyle;
+        while (!f.prazdna())
+            zbyle << f.vezmi();
+        QVERIFY(!zbyle.contains("ab"));
+        QVERIFY(!zbyle.contains("xyz"));
+        QCOMPARE(zbyle.count("35"), Fronta::nejvic / 2);
+        QCOMPARE(zbyle.count("$N"), Fronta::nejvic / 2 - 2);   // the junk took two odd places
+        QCOMPARE(zbyle.mid(zbyle.size() - 2), (QByteArrayList{"7", "8"}));
     }
 };
 

@@ -10,6 +10,8 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
@@ -602,13 +604,14 @@ private Q_SLOTS:
             p.zpravy.append({text, ikona});
             if (p.zpravy.size() == 2) {
                 k.posli("y4");
-                dockej([&] { return program->bytesAvailable() > 0; });
+                dockej([&] { return vse_precteno(*m, k); });
             }
             --hloubka;
             return true;
         });
         QVERIFY(dorucit(*m, k, "x4"));
         QTRY_COMPARE(p.zpravy.size(), 3);
+        QVERIFY(program);
         QVERIFY(p.zpravy[2].text.contains(QStringLiteral("y4")));
         QCOMPARE(nejhloub, 1);
 
@@ -658,6 +661,133 @@ private Q_SLOTS:
         QVERIFY(dorucit(*m, k, QByteArray::number(tah.y())));
         QCOMPARE(historie, QStringLiteral("433536%1%2").arg(tah.x()).arg(tah.y()));
         QVERIFY(p.zpravy.isEmpty());
+    }
+
+    void reads_while_the_error_box_is_open()
+    {
+        // While the error box of a bad move is open the peer sends its name and then its move,
+        // each read whole before the next goes out. Once the box is closed both are handled,
+        // each as the message it was, in order.
+        Prostredi p;
+        auto m = p.okno();
+        Protistrana k;
+        QVERIFY(zahrano_d3(*m, k));
+        QVERIFY(dorucit(*m, k, "$Jakub"));
+        int hloubka = 0, nejhloub = 0;
+        bool precteno = true;
+        QStringList jmena_pri_boxu;
+        platforma::nastav_zachytavac([&](const QString& text, platforma::Ikona ikona) {
+            nejhloub = std::max(nejhloub, ++hloubka);
+            p.zpravy.append({text, ikona});
+            if (p.zpravy.size() == 1) {
+                for (const QByteArray& zprava : {QByteArray("$Karel"), QByteArray("35")}) {
+                    k.posli(zprava);
+                    precteno = precteno && dockej([&] { return vse_precteno(*m, k); });
+                }
+                jmena_pri_boxu << jmena[1] << historie;
+            }
+            --hloubka;
+            return true;
+        });
+        k.posli("ab");
+        QTRY_COMPARE(p.zpravy.size(), 1);
+        QTRY_COMPARE(historie, QStringLiteral("4335"));
+        QVERIFY(precteno);
+        // Nothing was handled while the box was open.
+        QCOMPARE(jmena_pri_boxu, (QStringList{QStringLiteral("Jakub"), QStringLiteral("43")}));
+        QCOMPARE(jmena[1], QStringLiteral("Karel"));
+        QCOMPARE(pole[3][5], BILY);
+        QCOMPARE(hrac, CERNY);
+        QCOMPARE(nejhloub, 1);
+        QVERIFY2(p.zpravy[0].text.contains(QStringLiteral("„ab“")), qPrintable(p.zpravy[0].text));
+        dobehni();
+        QCOMPARE(p.zpravy.size(), 1);
+    }
+
+    void a_flood_while_the_error_box_is_open()
+    {
+        // More reads than are kept while the box is open: the oldest junk goes first (the bad
+        // move "cd" among it), the name and the move at the end are not lost.
+        Prostredi p;
+        auto m = p.okno();
+        Protistrana k;
+        QVERIFY(zahrano_d3(*m, k));
+        int hloubka = 0, nejhloub = 0;
+        bool precteno = true;
+        platforma::nastav_zachytavac([&](const QString& text, platforma::Ikona ikona) {
+            nejhloub = std::max(nejhloub, ++hloubka);
+            p.zpravy.append({text, ikona});
+            if (p.zpravy.size() == 1) {
+                QByteArrayList zpravy{"cd", "$Bohus"};
+                for (int i = 0; i < 3 * Fronta::nejvic; ++i)
+                    zpravy << QByteArray(1000, 'z');
+                zpravy << "35";
+                for (const QByteArray& zprava : zpravy) {
+                    k.posli(zprava);
+                    precteno = precteno && dockej([&] { return vse_precteno(*m, k); });
+                }
+            }
+            --hloubka;
+            return true;
+        });
+        k.posli("ab");
+        QTRY_COMPARE(historie, QStringLiteral("4335"));
+        QVERIFY(precteno);
+        QCOMPARE(jmena[1], QStringLiteral("Bohus"));
+        dobehni();
+        QCOMPARE(p.zpravy.size(), 1);
+        QCOMPARE(nejhloub, 1);
+    }
+
+    void a_lone_digit_waits_only_through_the_peers_turn()
+    {
+        // A digit that comes at this side's turn is not kept for the peer's next move.
+        Prostredi p;
+        auto m = p.okno();
+        Protistrana k;
+        QVERIFY(server_s_klientem(*m, k));
+        QVERIFY(dorucit(*m, k, "$Vilem"));
+        QVERIFY(dorucit(*m, k, "3"));
+        klikni(*m, 4, 3);
+        QTRY_COMPARE(k.prijato, QByteArray("43"));
+        // White's E3, split by the network.
+        QVERIFY(dorucit(*m, k, "5"));
+        QCOMPARE(historie, QStringLiteral("43"));
+        QVERIFY(dorucit(*m, k, "3"));
+        QCOMPARE(historie, QStringLiteral("4353"));
+        QCOMPARE(pole[5][3], BILY);
+        QCOMPARE(pole[3][5], PRAZDNO);
+        QCOMPARE(jmena[1], QStringLiteral("Vilem"));
+        QVERIFY(p.zpravy.isEmpty());
+    }
+
+    void both_sides_watch_the_connection_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("server") << true;
+        QTest::newRow("client") << false;
+    }
+    void both_sides_watch_the_connection()
+    {
+        // The time-outs that notice a vanished peer are set on the game's connection.
+        QFETCH(bool, server);
+        Prostredi p;
+        auto m = p.okno();
+        Protistrana k;
+        QTcpServer test_server;
+        QVERIFY(server ? server_s_klientem(*m, k) : klient_se_serverem(*m, test_server, k));
+        const int fd = int(spojeni_programu(*m)->socketDescriptor());
+        const std::pair<int, int> volby[] = {{SOL_SOCKET, SO_KEEPALIVE}, {IPPROTO_TCP, TCP_KEEPIDLE},
+                                             {IPPROTO_TCP, TCP_KEEPINTVL}, {IPPROTO_TCP, TCP_KEEPCNT},
+                                             {IPPROTO_TCP, TCP_USER_TIMEOUT}};
+        QList<int> hodnoty;
+        for (const auto& [uroven, volba] : volby) {
+            int hodnota = -1;
+            socklen_t delka = sizeof hodnota;
+            QCOMPARE(getsockopt(fd, uroven, volba, &hodnota, &delka), 0);
+            hodnoty << hodnota;
+        }
+        QCOMPARE(hodnoty, (QList<int>{1, 10, 5, 4, 30000}));
     }
 
     void peer_leaves_while_the_error_box_is_open()

@@ -18,8 +18,57 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <cerrno>
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+// The file system calls of the save seen from below: what would delete "tavrela.sav" is
+// recorded (and carried out), and fsync can be made to fail.
+namespace {
+QStringList smazano;   // paths of the save file that something tried to delete
+int fsync_selze = 0;                // how many fsync calls from now on fail
+int fsync_ok = 0;                   // how many succeed before those fail
+
+bool je_soubor_her(const char* cesta)
+{
+    const char* lomitko = cesta ? std::strrchr(cesta, '/') : nullptr;
+    return cesta && std::strcmp(lomitko ? lomitko + 1 : cesta, "tavrela.sav") == 0;
+}
+void zaznamenej(const char* cesta)
+{
+    if (je_soubor_her(cesta))
+        smazano << QString::fromLocal8Bit(cesta);
+}
+template <typename F> F puvodni(const char* jmeno) { return reinterpret_cast<F>(dlsym(RTLD_NEXT, jmeno)); }
+} // namespace
+
+extern "C" int unlink(const char* cesta) noexcept
+{
+    zaznamenej(cesta);
+    return puvodni<int (*)(const char*)>("unlink")(cesta);
+}
+extern "C" int unlinkat(int adresar, const char* cesta, int priznaky) noexcept
+{
+    zaznamenej(cesta);
+    return puvodni<int (*)(int, const char*, int)>("unlinkat")(adresar, cesta, priznaky);
+}
+extern "C" int remove(const char* cesta) noexcept
+{
+    zaznamenej(cesta);
+    return puvodni<int (*)(const char*)>("remove")(cesta);
+}
+extern "C" int fsync(int fd)
+{
+    if (fsync_ok > 0)
+        --fsync_ok;
+    else if (fsync_selze > 0) {
+        --fsync_selze;
+        errno = EIO;
+        return -1;
+    }
+    return puvodni<int (*)(int)>("fsync")(fd);
+}
 
 namespace {
 const QString poskozeny = QStringLiteral("Uloženou hru nelze načíst, záznam je poškozen.");
@@ -328,7 +377,7 @@ private Q_SLOTS:
         QCOMPARE(obsah_souboru(), obsah);   // loading never rewrites the file
 
         // Saving writes the ten slots exactly as they were brought in.
-        QVERIFY(uloz_hry());
+        QCOMPARE(uloz_hry(), Ulozeni::ulozeno);
         QCOMPARE(obsah_souboru().size(), 2600);
         if (celych == 10)
             STEJNE(obsah_souboru(), cizi_soubor());
@@ -458,6 +507,11 @@ private Q_SLOTS:
         QTest::newRow("directory by the file's name") << "adresar";
         QTest::newRow("file size limit") << "limit";
         QTest::newRow("read-only directory and file") << "jen_pro_cteni";
+        // Only the file may be written, and not whole: it is overwritten in place up to the
+        // limit, then its old bytes go back.
+        QTest::newRow("read-only directory, file size limit") << "na_miste_limit";
+        // The disk fails to take the new bytes; the old ones go back.
+        QTest::newRow("read-only directory, disk fails") << "na_miste_disk";
     }
     void failed_write_keeps_the_old_file()
     {
@@ -480,32 +534,63 @@ private Q_SLOTS:
             mala.rlim_cur = 1000;
             setrlimit(RLIMIT_FSIZE, &mala);
         }
+        if (zpusob == QLatin1String("na_miste_limit")) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit mala = puvodni;
+            mala.rlim_cur = 1000;
+            setrlimit(RLIMIT_FSIZE, &mala);
+        }
+        if (zpusob == QLatin1String("na_miste_disk"))
+            fsync_selze = 1;
         std::optional<JakoUzivatel> uzivatel;
-        if (zpusob == QLatin1String("jen_pro_cteni")) {
+        if (zpusob.startsWith(QLatin1String("na_miste")))
+            QVERIFY(QFile::setPermissions(soubor_her, zapis_vsem));
+        else if (zpusob == QLatin1String("jen_pro_cteni"))
             QFile::setPermissions(soubor_her, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (zpusob != QLatin1String("adresar") && zpusob != QLatin1String("limit")) {
             QFile::setPermissions(adresar, jen_cteni);
             uzivatel.emplace();
         }
+        smazano.clear();
         uloz_z_menu(*m, 0, QStringLiteral("Partie"));
         uzivatel.reset();
         setrlimit(RLIMIT_FSIZE, &puvodni);
+        const bool fsync_selhal = fsync_selze == 0;
+        fsync_selze = 0;
+        if (zpusob == QLatin1String("na_miste_disk"))
+            QVERIFY(fsync_selhal);
         QFile::setPermissions(adresar, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QCOMPARE(p.texty(), QStringList{selhalo});
         QCOMPARE(p.zpravy[0].ikona, platforma::Ikona::chyba);
-        QCOMPARE(obsah_souboru(), pred);
+        STEJNE(obsah_souboru(), pred);
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{soubor_her});
+        QCOMPARE(smazano, QStringList{});
         // The slot in memory holds the new game and goes to the file with the next save.
         QCOMPARE(text(sloty[0].nazev), QStringLiteral("Partie"));
         QCOMPARE(m->ComboBox2->itemText(0), QStringLiteral("Partie"));
         QCOMPARE(QApplication::focusWidget(), m->Edit6);
     }
 
+    void directory_without_new_files_rewrites_the_file_data()
+    {
+        QTest::addColumn<int>("navic");          // bytes after the ten records
+        QTest::addColumn<int>("selhani_disku");  // fsync calls that fail
+        QTest::addColumn<QString>("zprava");
+        const QString ulozeno = QStringLiteral("Aktuální hra byla úspěšně uložena pod názvem Partie.");
+        QTest::newRow("rewritten") << 0 << 0 << ulozeno;
+        QTest::newRow("a longer file is cut to ten records") << 100 << 0 << ulozeno;
+        QTest::newRow("neither the new nor the old bytes reach the disk") << 0 << 2
+            << QStringLiteral("Při ukládání souboru uložených her došlo k chybě.\nSoubor nebyl uložen a může být poškozen.");
+    }
     void directory_without_new_files_rewrites_the_file()
     {
         // No new file may be created in the directory, but "tavrela.sav" may be written.
+        QFETCH(int, navic);
+        QFETCH(int, selhani_disku);
+        QFETCH(QString, zprava);
         Prostredi p;
-        zapis_soubor(cizi_soubor());
+        zapis_soubor(cizi_soubor() + QByteArray(navic, 'x'));
         QVERIFY(QFile::setPermissions(soubor_her, zapis_vsem));
         auto m = otevri(p);
         m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
@@ -514,16 +599,26 @@ private Q_SLOTS:
         {
             JakoUzivatel uzivatel;
             QVERIFY(!QFile(QStringLiteral("novy")).open(QIODevice::WriteOnly));   // the directory refuses
+            smazano.clear();
+            fsync_selze = selhani_disku;
             uloz_z_menu(*m, 0, QStringLiteral("Partie"));
         }
+        const int nevyuzito = fsync_selze;
+        fsync_selze = 0;
         QFile::setPermissions(adresar, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        QCOMPARE(p.texty(), QStringList{QStringLiteral("Aktuální hra byla úspěšně uložena pod názvem Partie.")});
+        QCOMPARE(nevyuzito, 0);
+        QCOMPARE(p.texty(), QStringList{zprava});
+        QCOMPARE(smazano, QStringList{});
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{soubor_her});
+        QCOMPARE(text(sloty[0].nazev), QStringLiteral("Partie"));
+        if (selhani_disku) {
+            QCOMPARE(p.zpravy[0].ikona, platforma::Ikona::chyba);
+            return;
+        }
         QByteArray ocekavany = cizi_soubor();
         ocekavany.replace(0, 260, bajty(sloty[0]));
         STEJNE(obsah_souboru(), ocekavany);
-        QCOMPARE(text(sloty[0].nazev), QStringLiteral("Partie"));
-        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{soubor_her});
     }
 
     void resuming_a_default_slot()

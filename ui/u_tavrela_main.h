@@ -299,6 +299,9 @@ private:
     QString selhani(Panel* cekani, const QString& pri_pripojovani);
     QTcpSocket* aktualni_spojeni() const;
     void cti_spojeni();
+    void zpracuj_frontu();
     Prijem prijem_;
+    Fronta fronta_;              // the peer's reads not yet handled
     bool chyba_cteni_ = false;   // the error box of a bad read is pending or open
+    bool zpracovava_ = false;    // the queue is being handled
 };
