@@ -682,7 +682,8 @@ private Q_SLOTS:
             if (p.zpravy.size() == 1) {
                 for (const QByteArray& zprava : {QByteArray("$Karel"), QByteArray("35")}) {
                     k.posli(zprava);
-                    precteno = precteno && dockej([&] { return vse_precteno(*m, k); });
+                    // Waited for whatever came before: the next message goes out only after.
+                    precteno = dockej([&] { return vse_precteno(*m, k); }) && precteno;
                 }
                 jmena_pri_boxu << jmena[1] << historie;
             }
