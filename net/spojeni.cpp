@@ -13,7 +13,10 @@
 // - a failure during a game may bring errorOccurred and disconnected in either nesting, so
 //   every handler settles the state before it shows its box, and exactly one box is shown;
 // - QTcpServer keeps no list of its connections: the server keeps its one client in
-//   `spojeni`, and a connection that has ended is released with deleteLater.
+//   `spojeni`, and a connection that has ended is released with deleteLater;
+// - a peer whose machine vanished is noticed only by the socket's own time-outs (net/hlidani.h),
+//   set on both sides when the connection stands; Qt reports them as a failure of the
+//   connection, which ends the game like a peer's close.
 
 #include "flow/stav.h"
 #include "net/adresa.h"
@@ -30,8 +33,8 @@ const QString neplatna = QStringLiteral("Neplatná adresa serveru. Adresu zadáv
                                         "kanonického jména (%2) nebo IP adresy (%3).")
                              .arg(priklad_domeny, priklad_jmena_serveru, priklad_ip_adresy);
 const QColor barva_pruhu(51, 85, 153);
-// The most the program holds unread from the peer; more waits in the network. A peer's texts
-// are a few bytes; this only keeps a flood out of memory while an error box is open.
+// The most Qt holds unread from the peer; more waits in the network. A peer's texts are a few
+// bytes; this only keeps a flood out of memory when the queue of reads is full.
 constexpr qint64 nejvic_necteno = 64 * 1024;
 
 // Qt reports the peer's close as an error just before the disconnect; only real failures
