@@ -232,6 +232,11 @@ private Q_SLOTS:
         prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         prostredi.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5"));  // 1066 x 800 for the game
         prostredi.remove(QStringLiteral("LD_LIBRARY_PATH"));
+        // As for the other tests under X: in the sanitizer build, libxkbcommon-x11 reads past a
+        // string it knows the length of, which strict string checks report; not our code.
+        if (prostredi.contains(QStringLiteral("ASAN_OPTIONS")))
+            prostredi.insert(QStringLiteral("ASAN_OPTIONS"),
+                             prostredi.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":strict_string_checks=0"));
         QProcess hra;
         hra.setProcessEnvironment(prostredi);
         hra.setWorkingDirectory(beh.path());
