@@ -1,8 +1,8 @@
 #pragma once
 // The program's modules: libraries of its own that bring in what only some uses need (the
 // audio libraries, Qt SVG), opened on the first such use, so that the program starts
-// without them. They are looked for next to the executable (the build tree) and in
-// ../lib/tavrela from it (an installation).
+// without them. They are looked for next to the executable (the build tree) and in the
+// modules' folder of an installation, found from the executable's folder (bin/ or games/).
 
 #include <QFunctionPointer>
 #include <QString>

@@ -1,12 +1,16 @@
 #pragma once
-// What the tests of the installed program share: running a program to its end, and reading
-// a desktop entry as the desktop does.
+// What the tests of the installed program share: running a program to its end, reading a
+// desktop entry as the desktop does, and playing a move in an installed copy under an X
+// server of its own.
 
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <functional>
 
 struct Vystup {
     int kod = -1;  // -1: did not start, crashed or ran out of time
@@ -35,20 +39,31 @@ inline Vystup spust(const QString& program, const QStringList& argumenty, int li
     return v;
 }
 
-// Every file an installation holds, sorted, by its path under the prefix with the given start.
-inline QStringList instalovane_soubory(const QString& id, const QString& zacatek = {})
+// Every file an installation holds, sorted, by its path under the prefix with the given
+// start; the program lies in `programy` (games/ in the package, bin/ elsewhere).
+inline QStringList instalovane_soubory(const QString& id, const QString& zacatek = {},
+                                       const QString& programy = QStringLiteral("bin"))
 {
-    return {
-        zacatek + QStringLiteral("bin/tavrela"),
-        zacatek + QStringLiteral("lib/tavrela/libtavrela_svg.so"),
-        zacatek + QStringLiteral("lib/tavrela/libtavrela_zvuk.so"),
-        zacatek + QStringLiteral("libexec/tavrela/spoustec"),
-        zacatek + QStringLiteral("share/applications/%1.desktop").arg(id),
-        zacatek + QStringLiteral("share/icons/hicolor/256x256/apps/%1.png").arg(id),
-        zacatek + QStringLiteral("share/icons/hicolor/48x48/apps/%1.png").arg(id),
-        zacatek + QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(id),
-        zacatek + QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id),
+    QStringList soubory = {
+        programy + QStringLiteral("/tavrela"),
+        QStringLiteral(TAVRELA_MODULY "/libtavrela_svg.so"),
+        QStringLiteral(TAVRELA_MODULY "/libtavrela_zvuk.so"),
+        QStringLiteral("libexec/tavrela/spoustec"),
+        QStringLiteral("share/applications/%1.desktop").arg(id),
+        QStringLiteral("share/doc/tavrela/changelog.Debian.gz"),
+        QStringLiteral("share/doc/tavrela/copyright"),
+        QStringLiteral("share/icons/hicolor/256x256/apps/%1.png").arg(id),
+        QStringLiteral("share/icons/hicolor/48x48/apps/%1.png").arg(id),
+        QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(id),
+        QStringLiteral("share/lintian/overrides/tavrela"),
+        QStringLiteral("share/man/cs/man6/tavrela.6.gz"),
+        QStringLiteral("share/man/man6/tavrela.6.gz"),
+        QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id),
     };
+    for (QString& soubor : soubory)
+        soubor.prepend(zacatek);
+    soubory.sort();
+    return soubory;
 }
 
 // The keys of the entry's [Desktop Entry] group, values as written.
@@ -90,4 +105,72 @@ inline QString program_z_exec(const QString& exec)
         program += retezec[i];
     }
     return program.replace(QStringLiteral("%%"), QStringLiteral("%"));
+}
+
+// An X server of the test's own (Xvfb) on a display it picks; stopped with the object.
+class XServer {
+public:
+    explicit XServer(QSize velikost)
+    {
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("%1x%2x24").arg(velikost.width()).arg(velikost.height())});
+        // The server writes its display's number once it takes clients.
+        if (server.waitForStarted(10000)
+            && QTest::qWaitFor([this] { return server.canReadLine() || server.state() != QProcess::Running; }, 20000)
+            && server.canReadLine())
+            displej = QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed();
+    }
+    ~XServer()
+    {
+        server.terminate();
+        if (!server.waitForFinished(10000)) {
+            server.kill();
+            server.waitForFinished();
+        }
+    }
+    QString displej;  // ":N"; empty when the server did not start
+
+private:
+    QProcess server;
+};
+
+// Whether the running process has the file (its canonical path) mapped: a module it opened.
+inline bool nacteno(qint64 pid, const QString& soubor)
+{
+    QFile mapy(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (soubor.isEmpty() || !mapy.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& radek : mapy.readAll().split('\n')) {
+        if (radek.endsWith(QByteArray(' ' + soubor.toUtf8())))
+            return true;
+    }
+    return false;
+}
+
+// Starts a game against the computer in a running copy of the program and plays black's
+// first move by the keys alone, as a player would: a name, Enter, then each square black may
+// open with, typed and played (the one that is legal plays). Keys typed while the splash is
+// up are lost, so this goes on until `hotovo` holds, at most about a minute.
+inline bool zahraj_prvni_tah(const QString& displej, const std::function<bool()>& hotovo)
+{
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QStringLiteral("DISPLAY"), displej);
+    const auto xdotool = [&](const QStringList& argumenty) {
+        return spust(QStringLiteral("xdotool"), argumenty, 20000, prostredi).kod == 0;
+    };
+    for (int pokus = 0; pokus < 30; ++pokus) {
+        if (!xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("Alena")})
+            || !xdotool({QStringLiteral("key"), QStringLiteral("Return")}))
+            return false;
+        for (const char* pole : {"d3", "c4", "f5", "e6"}) {
+            if (!xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QLatin1String(pole)})
+                || !xdotool({QStringLiteral("key"), QStringLiteral("Return")}))
+                return false;
+        }
+        if (QTest::qWaitFor(hotovo, 2000))
+            return true;
+    }
+    return false;
 }

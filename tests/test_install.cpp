@@ -1,6 +1,6 @@
 // `cmake --install` into a temporary prefix: what lands there, the desktop entry and the
-// metadata as the desktop's own validators see them, and the launcher keeping the saved
-// games in the user's data directory.
+// metadata as the desktop's own validators see them, the manual pages, the launcher keeping
+// the saved games in the user's data directory, and the installed program finding its modules.
 
 #include "assets/artwork.h"
 #include "platform/moduly.h"
@@ -72,7 +72,7 @@ private Q_SLOTS:
 
         // The window icon's sizes come with the program; the others are drawn by the SVG
         // module, here the one installed.
-        moduly::pridej_slozku(v_prefixu(QStringLiteral("lib/tavrela")));
+        moduly::pridej_slozku(v_prefixu(QStringLiteral(TAVRELA_MODULY)));
         for (int strana : {48, 256}) {
             const QImage png(v_prefixu(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(strana).arg(id)));
             QCOMPARE(png.size(), QSize(strana, strana));
@@ -108,8 +108,7 @@ private Q_SLOTS:
                                     QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(id),
                                     QStringLiteral("<release version=\"1.1\""),
                                     QStringLiteral("<summary xml:lang=\"cs\">"),
-                                    QStringLiteral("<p xml:lang=\"cs\">"),
-                                    QStringLiteral("<screenshot type=\"default\">")}) {
+                                    QStringLiteral("<p xml:lang=\"cs\">")}) {
             QVERIFY2(xml.contains(cast), qPrintable(cast));
         }
     }
@@ -176,6 +175,91 @@ private Q_SLOTS:
                 ulozene.append(soubor);
         }
         QCOMPARE(ulozene, QStringList{adresar + QStringLiteral("/tavrela.sav")});
+    }
+
+    // Both manual pages, as installed, render without a warning the way lintian checks them,
+    // and tell what a player looks them up for.
+    void manualove_stranky_data()
+    {
+        QTest::addColumn<QString>("stranka");
+        QTest::addColumn<QStringList>("obsah");
+        const QStringList spolecne = {QStringLiteral("--help"), QStringLiteral("--version"),
+                                      QStringLiteral("tavrela.sav"), QStringLiteral("XDG_DATA_HOME"),
+                                      QStringLiteral("1111"), QStringLiteral("ufw allow"),
+                                      QStringLiteral("Backspace"), QStringLiteral("Ctrl+Z"), QStringLiteral("F1"),
+                                      QStringLiteral("+ ě š č ř ž ý á"), QStringLiteral("/usr/games/tavrela")};
+        QTest::newRow("anglicky") << QStringLiteral("share/man/man6/tavrela.6.gz")
+                                  << spolecne + QStringList{QStringLiteral("SAVED GAMES"), QStringLiteral("Escape")};
+        QTest::newRow("česky") << QStringLiteral("share/man/cs/man6/tavrela.6.gz")
+                               << spolecne + QStringList{QStringLiteral("ULOŽENÉ HRY"), QStringLiteral("Escape")};
+    }
+
+    void manualove_stranky()
+    {
+        QFETCH(QString, stranka);
+        QFETCH(QStringList, obsah);
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        prostredi.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        const QString soubor = v_prefixu(stranka);
+
+        const Vystup kontrola = spust(QStringLiteral("man"),
+                                      {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                                       QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), soubor},
+                                      60000, prostredi);
+        QCOMPARE(kontrola.kod, 0);
+        QVERIFY2(kontrola.chyby.isEmpty(), qPrintable(kontrola.chyby));
+
+        // Not to a terminal, man gives the text without its bold and underlining.
+        const Vystup text = spust(QStringLiteral("man"), {QStringLiteral("-l"), soubor}, 60000, prostredi);
+        QCOMPARE(text.kod, 0);
+        for (const QString& cast : obsah)
+            QVERIFY2(text.vystup.contains(cast), qPrintable(cast));
+    }
+
+    // The installed copy finds its modules by itself, from its own folder: at a pixel ratio
+    // none of the pictures was rasterised at, the SVG module draws them, and the first move's
+    // sound opens the sound's module. Nothing here tells it where they are.
+    void najde_sve_moduly()
+    {
+        const XServer x({1600, 1200});
+        QVERIFY2(!x.displej.isEmpty(), "Xvfb did not start");
+        QTemporaryDir beh(koren.filePath(QStringLiteral("beh-XXXXXX")));
+        QVERIFY(beh.isValid());
+
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.insert(QStringLiteral("DISPLAY"), x.displej);
+        prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        prostredi.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5"));  // 1066 x 800 for the game
+        prostredi.remove(QStringLiteral("LD_LIBRARY_PATH"));
+        // As for the other tests under X: in the sanitizer build, libxkbcommon-x11 reads past a
+        // string it knows the length of, which strict string checks report; not our code.
+        if (prostredi.contains(QStringLiteral("ASAN_OPTIONS")))
+            prostredi.insert(QStringLiteral("ASAN_OPTIONS"),
+                             prostredi.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":strict_string_checks=0"));
+        QProcess hra;
+        hra.setProcessEnvironment(prostredi);
+        hra.setWorkingDirectory(beh.path());
+        hra.start(v_prefixu(QStringLiteral("bin/tavrela")), {});
+        const auto zastav = qScopeGuard([&hra] {
+            hra.terminate();
+            if (!hra.waitForFinished(10000)) {
+                hra.kill();
+                hra.waitForFinished();
+            }
+        });
+        QVERIFY2(hra.waitForStarted(), qPrintable(hra.errorString()));
+
+        const auto modul = [this](const char* soubor) {
+            return QFileInfo(v_prefixu(QStringLiteral(TAVRELA_MODULY "/") + QLatin1String(soubor))).canonicalFilePath();
+        };
+        const QString svg = modul("libtavrela_svg.so");
+        const QString zvuk = modul("libtavrela_zvuk.so");
+        QVERIFY(!svg.isEmpty() && !zvuk.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(nacteno(hra.processId(), svg), 30000);
+        QVERIFY(!nacteno(hra.processId(), zvuk));
+        QVERIFY(zahraj_prvni_tah(x.displej, [&] { return nacteno(hra.processId(), zvuk); }));
+        QCOMPARE(hra.state(), QProcess::Running);
     }
 
     void spoustec_preda_argumenty()

@@ -20,6 +20,8 @@ balicky+=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi)
 # A network game whose peer vanishes: packets dropped by a firewall rule in a network of the
 # test's own.
 balicky+=(nftables)
+# The package as Debian checks it: lintian, and the manual pages rendered as man shows them.
+balicky+=(lintian man-db groff-base)
 chybi=()
 for b in "${balicky[@]}"; do
     dpkg-query -W -f='${Status}' "$b" 2>/dev/null | grep -q "install ok installed" || chybi+=("$b")
