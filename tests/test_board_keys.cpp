@@ -204,6 +204,21 @@ private Q_SLOTS:
         QVERIFY(p.zpravy.isEmpty());
     }
 
+    // Shift alone types nothing: a row typed with Shift (the digits of the Czech number row)
+    // still finds its letter.
+    void shift_keeps_the_letter()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        napis(*m, QStringLiteral("c"));
+        QTest::keyPress(m->Image1, Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::sendKeyEvent(QTest::Click, m->Image1, Qt::Key_4, QStringLiteral("4"), Qt::ShiftModifier);
+        QTest::keyRelease(m->Image1, Qt::Key_Shift);
+        QCOMPARE(m->Image1->kurzor(), QPoint(3, 4));
+        QVERIFY(m->Image1->kurzor_videt());
+    }
+
     void space_plays_and_the_cursor_stays()
     {
         Prostredi p;
