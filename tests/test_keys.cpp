@@ -405,7 +405,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kde");
         for (const char* kde : {"help over the new-game screen", "help over the menu", "help by Enter on Help",
                                 "server waiting", "client waiting", "menu", "menu, focus on its button",
-                                "result box"})
+                                "menu, focus on the slot list", "result box"})
             QTest::newRow(kde) << kde;
     }
     void escape_closes_what_lies_on_top()
@@ -454,6 +454,8 @@ private Q_SLOTS:
             klikni(m->SpeedButton10);
             if (kde.contains(QStringLiteral("button")))
                 tab(*m, 3);   // on "Konec hry", Escape is still "Zpět"
+            if (kde.contains(QStringLiteral("slot list")))
+                tab(*m, -1);
             fokus_po = m->Image1;
             zavreno = m->menu;
         } else {

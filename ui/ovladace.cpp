@@ -172,7 +172,7 @@ Tlacitko::Tlacitko(QWidget* rodic, const QString& text, const QPixmap& ikona, QR
     setGeometry(misto);
     setFont(tahoma(21));
     // Tab reaches it where its screen's order lists it (ui/klavesnice.cpp); a click leaves the
-    // focus where it was, as before.
+    // focus where it is.
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
 }
