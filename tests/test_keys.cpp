@@ -648,6 +648,12 @@ private Q_SLOTS:
         stiskni(*m, Qt::Key_Up);
         QCOMPARE(m->ComboBox2->currentIndex(), od + 2);
         QCOMPARE(QApplication::focusWidget(), m->ComboBox2);
+        // Typing finds the next slot whose name begins so ("Uložená hra …"); the focus stays.
+        QTest::keyClick(m->ComboBox2, 'U');
+        QCOMPARE(m->ComboBox2->currentIndex(), od + 3);
+        QCOMPARE(m->Edit6->text(), text(sloty[od + 3].nazev));
+        QCOMPARE(QApplication::focusWidget(), m->ComboBox2);
+        stiskni(*m, Qt::Key_Up);
         // The list opened and closed by Escape chooses nothing: the next arrow stays too.
         stiskni(*m, Qt::Key_F4);
         QTRY_VERIFY(m->ComboBox2->view()->isVisible());
