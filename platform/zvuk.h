@@ -7,5 +7,3 @@
 // The module's one entry: plays the sound from `zdroj` (a const QUrl*), loading it on the
 // first call. Without an audio device it stays silent.
 #define TAVRELA_PREHRAJ_ZVUK "tavrela_prehraj_zvuk"
-// Whether the sound is still being read (bool ()): an ending program waits for that.
-#define TAVRELA_ZVUK_SE_NACITA "tavrela_zvuk_se_nacita"

@@ -34,5 +34,3 @@ extern "C" Q_DECL_EXPORT void tavrela_prehraj_zvuk(const QUrl* zdroj)
     // audio device or a source that did not load, it does nothing.
     zvuk->play();
 }
-
-extern "C" Q_DECL_EXPORT bool tavrela_zvuk_se_nacita() { return zvuk && zvuk->status() == QSoundEffect::Loading; }

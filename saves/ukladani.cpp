@@ -146,5 +146,7 @@ void TMain::ComboBox2Change()
 {
     if (const TUlozenaHra* s = slot_na(ComboBox2->currentIndex()))
         Edit6->setText(text(s->nazev));
-    zamer(Edit6);
+    // Arrows on the closed list leave the focus there, so that the next arrow still reaches it.
+    if (vybrano_v_rozbalenem(ComboBox2))
+        zamer(Edit6);
 }

@@ -17,11 +17,13 @@ void stiskni(TMain& m, Qt::Key klavesa, Qt::KeyboardModifiers modifikatory = Qt:
     QWidget* fokus = QApplication::focusWidget();
     QTest::keyClick(fokus ? fokus : &m, klavesa, modifikatory);
 }
-void napis(TMain& m, const char* text)
+// Characters typed one by one as the keyboard's layout gives them: the key is the
+// character's capital, as Qt names keys ("ě" is the key Ě).
+void napis(TMain& m, const QString& text)
 {
-    for (const char* c = text; *c; ++c) {
+    for (QChar c : text) {
         QWidget* fokus = QApplication::focusWidget();
-        QTest::keyClick(fokus ? fokus : &m, *c);
+        QTest::sendKeyEvent(QTest::Click, fokus ? fokus : &m, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     }
 }
 
@@ -70,6 +72,24 @@ QByteArray deska_textem()
 
 // The pixel of the cursor's frame in cell (x, y): on its yellow, left of the stone.
 QColor bod_ramecku(const QImage& deska, int x, int y) { return deska.pixelColor((x - 1) * 70 + 4, (y - 1) * 70 + 35); }
+
+// The regions a control repaints, as the window system asks it to.
+class Oblasti : public QObject {
+public:
+    explicit Oblasti(QWidget* cil) { cil->installEventFilter(this); }
+    QRegion vse;
+    int pocet = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::Paint) {
+            vse += static_cast<QPaintEvent*>(udalost)->region();
+            ++pocet;
+        }
+        return false;
+    }
+};
 } // namespace
 
 class TestBoardKeys : public QObject {
@@ -93,9 +113,11 @@ private Q_SLOTS:
                 stiskni(*m, Qt::Key_Return);
                 QCOMPARE(pole[tah->x()][tah->y()], kdo);
             } else {
+                stiskni(*m, Qt::Key_Tab);   // past the move list
                 stiskni(*m, Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), m->SpeedButton9);
                 stiskni(*m, Qt::Key_Return);
+                stiskni(*m, Qt::Key_Tab, Qt::ShiftModifier);
                 stiskni(*m, Qt::Key_Tab, Qt::ShiftModifier);
                 QCOMPARE(QApplication::focusWidget(), m->Image1);
             }
@@ -121,37 +143,58 @@ private Q_SLOTS:
 
     void typed_squares_data()
     {
-        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("cekat");   // the letter's two seconds run out before the digit
         QTest::addColumn<QPoint>("kurzor");
         QTest::addColumn<bool>("zahrano");
-        QTest::newRow("d3") << QByteArray("d3") << false << QPoint(4, 3) << true;
-        QTest::newRow("D3") << QByteArray("D3") << false << QPoint(4, 3) << true;
-        QTest::newRow("f5") << QByteArray("f5") << false << QPoint(6, 5) << true;
-        QTest::newRow("a1: illegal") << QByteArray("a1") << false << QPoint(1, 1) << false;
-        QTest::newRow("d4: occupied") << QByteArray("d4") << false << QPoint(4, 4) << false;
-        QTest::newRow("a letter forgotten") << QByteArray("c4") << true << QPoint(4, 3) << false;
-        QTest::newRow("a later letter counts") << QByteArray("acx3f5") << false << QPoint(6, 5) << true;
-        QTest::newRow("i9 is no square") << QByteArray("i9") << false << QPoint(4, 3) << false;
+        const QPoint start(4, 3);   // where the start put the cursor, still hidden
+        QTest::newRow("d3") << "d3" << false << QPoint(4, 3) << true;
+        QTest::newRow("D3") << "D3" << false << QPoint(4, 3) << true;
+        QTest::newRow("f5") << "f5" << false << QPoint(6, 5) << true;
+        QTest::newRow("a1: illegal") << "a1" << false << QPoint(1, 1) << false;
+        QTest::newRow("d4: occupied") << "d4" << false << QPoint(4, 4) << false;
+        QTest::newRow("h8: the last column and row") << "h8" << false << QPoint(8, 8) << false;
+        QTest::newRow("a letter forgotten") << "c4" << true << start << false;
+        QTest::newRow("a later letter counts") << "acx3f5" << false << QPoint(6, 5) << true;
+        QTest::newRow("cx3: x forgets the letter") << "cx3" << false << start << false;
+        QTest::newRow("d35: a used letter is gone") << "d35" << false << QPoint(4, 3) << true;
+        QTest::newRow("i9 is no square") << "i9" << false << start << false;
+        QTest::newRow("d9: no row 9") << "d9" << false << start << false;
+        QTest::newRow("d0: no row 0") << "d0" << false << start << false;
+        // The Czech layout's number row without Shift: + ě š č ř ž ý á for 1 to 8.
+        QTest::newRow("dš is d3") << QStringLiteral("dš") << false << QPoint(4, 3) << true;
+        QTest::newRow("cč is c4") << QStringLiteral("cč") << false << QPoint(3, 4) << true;
+        QTest::newRow("FŘ is f5") << QStringLiteral("FŘ") << false << QPoint(6, 5) << true;
+        QTest::newRow("eŽ is e6") << QStringLiteral("eŽ") << false << QPoint(5, 6) << true;
+        QTest::newRow("a+ is a1") << QStringLiteral("a+") << false << QPoint(1, 1) << false;
+        QTest::newRow("bě is b2") << QStringLiteral("bě") << false << QPoint(2, 2) << false;
+        QTest::newRow("gý is g7") << QStringLiteral("gý") << false << QPoint(7, 7) << false;
+        QTest::newRow("há is h8") << QStringLiteral("há") << false << QPoint(8, 8) << false;
+        QTest::newRow("dí: no row 9") << QStringLiteral("dí") << false << start << false;
+        QTest::newRow("dé: no row 0") << QStringLiteral("dé") << false << start << false;
     }
     void typed_squares()
     {
-        QFETCH(QByteArray, text);
+        QFETCH(QString, text);
         QFETCH(bool, cekat);
         QFETCH(QPoint, kurzor);
         QFETCH(bool, zahrano);
         Prostredi p;
         auto m = otevri(p);
         hra_dvou(*m);
-        m->zapomen_pismeno->setInterval(50);
         const QByteArray pred = deska_textem();
         napis(*m, text.left(1));
-        if (cekat)
+        // A letter waits two seconds for its row: still there after one and a half.
+        if (m->zapomen_pismeno->isActive())
+            QVERIFY(m->zapomen_pismeno->remainingTime() > 1500);
+        if (cekat) {
+            m->zapomen_pismeno->start(50);
             QTRY_VERIFY(!m->zapomen_pismeno->isActive());
+        }
         napis(*m, text.mid(1));
         QCOMPARE(m->Image1->kurzor(), kurzor);
         // Enter with a cursor only: a square typed shows it, nothing else did.
-        QCOMPARE(m->Image1->kurzor_videt(), !(cekat || text == "i9"));
+        QCOMPARE(m->Image1->kurzor_videt(), zahrano || kurzor != QPoint(4, 3));
         stiskni(*m, Qt::Key_Return);
         QCOMPARE(deska_textem() != pred, zahrano);
         QCOMPARE(historie.size(), zahrano ? 2 : 0);
@@ -159,6 +202,21 @@ private Q_SLOTS:
         if (zahrano)
             QCOMPARE(pole[kurzor.x()][kurzor.y()], CERNY);
         QVERIFY(p.zpravy.isEmpty());
+    }
+
+    // Shift alone types nothing: a row typed with Shift (the digits of the Czech number row)
+    // still finds its letter.
+    void shift_keeps_the_letter()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        napis(*m, QStringLiteral("c"));
+        QTest::keyPress(m->Image1, Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::sendKeyEvent(QTest::Click, m->Image1, Qt::Key_4, QStringLiteral("4"), Qt::ShiftModifier);
+        QTest::keyRelease(m->Image1, Qt::Key_Shift);
+        QCOMPARE(m->Image1->kurzor(), QPoint(3, 4));
+        QVERIFY(m->Image1->kurzor_videt());
     }
 
     void space_plays_and_the_cursor_stays()
@@ -279,10 +337,10 @@ private Q_SLOTS:
         Prostredi p;
         auto m = otevri(p);
         hra_dvou(*m);
-        const QList<QWidget*> deska = {m->Image1, m->SpeedButton9, m->SpeedButton10};
-        for (int i = 1; i <= 6; ++i) {
+        const QList<QWidget*> deska = {m->Image1, m->ListBox1, m->SpeedButton9, m->SpeedButton10};
+        for (int i = 1; i <= 8; ++i) {
             stiskni(*m, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), deska[i % 3]);
+            QCOMPARE(QApplication::focusWidget(), deska[i % 4]);
         }
         stiskni(*m, Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), m->SpeedButton10);
@@ -303,7 +361,9 @@ private Q_SLOTS:
         QVERIFY(m->menu->isHidden());
         QCOMPARE(QApplication::focusWidget(), m->Image1);
         // "Vzdát tah" by Enter answers as a click does.
-        stiskni(*m, Qt::Key_Tab);
+        stiskni(*m, Qt::Key_Tab, Qt::ShiftModifier);
+        stiskni(*m, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), m->SpeedButton9);
         stiskni(*m, Qt::Key_Return);
         QCOMPARE(p.texty(), QStringList{text_mate_moznosti(4)});
     }
@@ -323,12 +383,139 @@ private Q_SLOTS:
         };
         QCOMPARE(zlutych(), 0);
         stiskni(*m, Qt::Key_Tab);
+        stiskni(*m, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), m->SpeedButton9);
         QVERIFY(zlutych() > 100);
         // The mouse does not bring the frame: a click leaves the focus where it was.
         stiskni(*m, Qt::Key_Tab);
         QTest::mouseClick(m->SpeedButton9, Qt::LeftButton);
         QCOMPARE(zlutych(), 0);
+    }
+
+    // The cursor stops at every edge: no key takes it off the board.
+    void the_edges_stop_the_cursor_data()
+    {
+        QTest::addColumn<int>("skok");     // Home or End first
+        QTest::addColumn<int>("klavesa");
+        QTest::addColumn<QPoint>("kurzor");
+        QTest::newRow("Left at column A") << int(Qt::Key_Home) << int(Qt::Key_Left) << QPoint(1, 1);
+        QTest::newRow("Up at row 1") << int(Qt::Key_Home) << int(Qt::Key_Up) << QPoint(1, 1);
+        QTest::newRow("Right at column H") << int(Qt::Key_End) << int(Qt::Key_Right) << QPoint(8, 8);
+        QTest::newRow("Down at row 8") << int(Qt::Key_End) << int(Qt::Key_Down) << QPoint(8, 8);
+        QTest::newRow("Right from A1") << int(Qt::Key_Home) << int(Qt::Key_Right) << QPoint(2, 1);
+        QTest::newRow("Down from A1") << int(Qt::Key_Home) << int(Qt::Key_Down) << QPoint(1, 2);
+        QTest::newRow("Left from H8") << int(Qt::Key_End) << int(Qt::Key_Left) << QPoint(7, 8);
+        QTest::newRow("Up from H8") << int(Qt::Key_End) << int(Qt::Key_Up) << QPoint(8, 7);
+    }
+    void the_edges_stop_the_cursor()
+    {
+        QFETCH(int, skok);
+        QFETCH(int, klavesa);
+        QFETCH(QPoint, kurzor);
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        stiskni(*m, Qt::Key(skok));
+        stiskni(*m, Qt::Key(klavesa));
+        QCOMPARE(m->Image1->kurzor(), kurzor);
+        QVERIFY(m->Image1->kurzor_videt());
+    }
+
+    // Enter, the keypad's Enter and Space play the cursor's cell.
+    void keys_that_play_data()
+    {
+        QTest::addColumn<int>("klavesa");
+        QTest::addColumn<int>("modifikatory");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+    void keys_that_play()
+    {
+        QFETCH(int, klavesa);
+        QFETCH(int, modifikatory);
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        stiskni(*m, Qt::Key_Down);   // shows the cursor on D3
+        stiskni(*m, Qt::Key(klavesa), Qt::KeyboardModifiers(modifikatory));
+        QCOMPARE(historie, QStringLiteral("43"));
+        QCOMPARE(pole[4][3], CERNY);
+    }
+
+    // A move of the cursor repaints the cell it leaves and the cell it enters, no more.
+    void the_cursor_repaints_the_cells_it_leaves_and_enters()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        stiskni(*m, Qt::Key_Down);   // shows it on D3
+        Oblasti oblasti(m->Image1);
+        QTRY_VERIFY(!m->Image1->grab().isNull());   // settles the first repaint
+        QCoreApplication::processEvents();
+        oblasti.vse = {};
+        oblasti.pocet = 0;
+        stiskni(*m, Qt::Key_Down);   // from D3 to D4
+        QTRY_VERIFY(oblasti.pocet > 0);
+        QCoreApplication::processEvents();
+        const QRect d3 = misto_bunky({4, 3}), d4 = misto_bunky({4, 4});
+        QVERIFY2(oblasti.vse.contains(d3), "the cell left is not repainted");
+        QVERIFY2(oblasti.vse.contains(d4), "the cell entered is not repainted");
+        QCOMPARE(oblasti.vse, QRegion(d3) + QRegion(d4));
+    }
+
+    // One focus mark at a time: the cursor's frame goes while the focus is elsewhere (on a
+    // button, in the game menu) and comes back with it.
+    void the_cursor_frame_only_with_the_focus()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        stiskni(*m, Qt::Key_Down);
+        QCOMPARE(bod_ramecku(m->Image1->grab().toImage(), 4, 3), zluta);
+        // Tab to "Menu" and open it by Space: the focus is in the menu's name field.
+        for (int i = 0; i < 3; ++i)
+            stiskni(*m, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m->SpeedButton10);
+        QCOMPARE(bod_ramecku(m->Image1->grab().toImage(), 4, 3), nebeska);
+        stiskni(*m, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), m->Edit6);
+        QCOMPARE(bod_ramecku(m->Image1->grab().toImage(), 4, 3), nebeska);
+        QVERIFY(m->Image1->kurzor_videt());   // kept for when the board has the focus again
+        stiskni(*m, Qt::Key_Escape);          // "Zpět"
+        QVERIFY(m->menu->isHidden());
+        QCOMPARE(QApplication::focusWidget(), m->Image1);
+        QCOMPARE(bod_ramecku(m->Image1->grab().toImage(), 4, 3), zluta);
+    }
+
+    // The move list takes the focus by Tab alone, and its arrows go through the moves.
+    void the_move_list_by_keys()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        for (int i = 0; i < 3; ++i) {   // no move gives the list the focus
+            const QPoint tah = prvni_tah().value();
+            napis(*m, QChar(u'a' + tah.x() - 1) + QString::number(tah.y()));
+            stiskni(*m, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), m->Image1);
+        }
+        QCOMPARE(m->ListBox1->count(), 3);
+        QTest::mouseClick(m->ListBox1->viewport(), Qt::LeftButton, {}, {5, 5});
+        QCOMPARE(QApplication::focusWidget(), m->Image1);   // nor does a click
+        stiskni(*m, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m->ListBox1);
+        stiskni(*m, Qt::Key_Home);
+        QCOMPARE(m->ListBox1->currentRow(), 0);
+        stiskni(*m, Qt::Key_Down);
+        QCOMPARE(m->ListBox1->currentRow(), 1);
+        stiskni(*m, Qt::Key_End);
+        QCOMPARE(m->ListBox1->currentRow(), 2);
+        stiskni(*m, Qt::Key_Down);
+        QCOMPARE(m->ListBox1->currentRow(), 2);
+        stiskni(*m, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m->SpeedButton9);
+        QCOMPARE(historie.size(), 6);
     }
 
 private:

@@ -79,10 +79,10 @@ private Q_SLOTS:
         QCOMPARE(zobrazeny_box(*m), 1);
 
         // Nothing beneath takes input: clicks are lost, and keys go to the topic list, where
-        // Enter starts no game and Escape does not end the program.
+        // Enter starts no game (Escape closes the help, see test_keys).
         klikni(m->RadioButton4);
         klikni(m->SpeedButton1);
-        for (auto klavesa : {Qt::Key_X, Qt::Key_Return, Qt::Key_Escape})
+        for (auto klavesa : {Qt::Key_X, Qt::Key_Return})
             QTest::keyClick(QApplication::focusWidget(), klavesa);
         QVERIFY(m->RadioButton3->isChecked());
         QCOMPARE(m->Edit1->text(), QStringLiteral("Alena"));

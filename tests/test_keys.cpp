@@ -7,11 +7,13 @@
 #include "prostredi.h"
 #include "saves/ulozena_hra.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 bool dockej(const std::function<bool()>& podminka) { return QTest::qWaitFor(podminka, 5000); }
@@ -95,11 +97,37 @@ struct Snimek {
     bool operator==(const Snimek&) const = default;
 };
 
-// Enter, Escape, a digit and a letter: none may mean anything where the test presses them.
-void zkus_klavesy(TMain& m)
+// Enter, Escape, a digit, a letter, F1, but those left out: none may mean anything where the
+// test presses them.
+void zkus_klavesy(TMain& m, QList<Qt::Key> krome = {})
 {
-    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_7, Qt::Key_X, Qt::Key_Space})
-        stiskni(m, k);
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_7, Qt::Key_X, Qt::Key_Space, Qt::Key_F1})
+        if (!krome.contains(k))
+            stiskni(m, k);
+}
+
+// Tab pressed n times (backwards with a negative n).
+void tab(TMain& m, int n)
+{
+    for (int i = 0; i < std::abs(n); ++i)
+        stiskni(m, n > 0 ? Qt::Key_Tab : Qt::Key_Backtab);
+}
+
+// The controls the focus visits with Tab pressed n times, from where it is.
+QList<QWidget*> kruh(TMain& m, int n, Qt::Key klavesa = Qt::Key_Tab)
+{
+    QList<QWidget*> navstivene{QApplication::focusWidget()};
+    for (int i = 0; i < n; ++i) {
+        stiskni(m, klavesa);
+        navstivene << QApplication::focusWidget();
+    }
+    return navstivene;
+}
+
+QByteArray soubor_her()
+{
+    QFile f(QStringLiteral("tavrela.sav"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
 }
 
 // A two-player game started from the new-game screen with a click on "Start".
@@ -185,7 +213,8 @@ private Q_SLOTS:
         const Snimek pred = Snimek::z(*m);
         const quint16 port = m->ServerSocket1->serverPort();
 
-        zkus_klavesy(*m);
+        // Escape closes the open menu and F1 opens its help (tested below).
+        zkus_klavesy(*m, hra == QStringLiteral("menu") ? QList{Qt::Key_Escape, Qt::Key_F1} : QList<Qt::Key>{});
         QVERIFY(fokus_plati());
         // Typed into the menu's name field the letters are its own; nothing else changes.
         Snimek po = Snimek::z(*m);
@@ -226,7 +255,8 @@ private Q_SLOTS:
         QVERIFY(fokus_plati());
         const Snimek pred = Snimek::z(*m);
 
-        zkus_klavesy(*m);
+        // Escape cancels (tested below).
+        zkus_klavesy(*m, {Qt::Key_Escape});
         QVERIFY(fokus_plati());
         QVERIFY(Snimek::z(*m) == pred);
         QVERIFY(cekani->isVisible());
@@ -367,6 +397,332 @@ private Q_SLOTS:
         hra_dvou(*m);
         klikni(*m, 4, 3);
         QCOMPARE(pole[4][3], CERNY);
+    }
+
+    // Escape stands for the button that closes what lies on top, with the focus in it.
+    void escape_closes_what_lies_on_top_data()
+    {
+        QTest::addColumn<QString>("kde");
+        for (const char* kde : {"help over the new-game screen", "help over the menu", "help by Enter on Help",
+                                "server waiting", "client waiting", "menu", "menu, focus on its button",
+                                "menu, focus on the slot list", "result box"})
+            QTest::newRow(kde) << kde;
+    }
+    void escape_closes_what_lies_on_top()
+    {
+        QFETCH(QString, kde);
+        Prostredi p;
+        auto m = otevri(p);
+        QWidget* fokus_po = nullptr;   // where the focus goes back to
+        QWidget* zavreno = nullptr;    // the screen Escape closes
+        if (kde == QStringLiteral("help over the new-game screen")) {
+            klikni(m->RadioButton4);
+            m->Edit1->setText(QStringLiteral("Alena"));
+            m->Edit2->setFocus();
+            stiskni(*m, Qt::Key_F1);
+            QVERIFY(m->help->isVisible());
+            tab(*m, 2);   // into the text: the focus is back in the name field all the same
+            fokus_po = m->Edit2;
+            zavreno = m->help;
+        } else if (kde == QStringLiteral("help by Enter on Help")) {
+            m->Edit1->setFocus();
+            tab(*m, 6);   // past the options to "Help"
+            QCOMPARE(QApplication::focusWidget(), m->SpeedButton3);
+            stiskni(*m, Qt::Key_Return);
+            QVERIFY(m->help->isVisible());
+            QVERIFY(m->nova->isVisible());
+            fokus_po = m->SpeedButton3;
+            zavreno = m->help;
+        } else if (kde == QStringLiteral("help over the menu")) {
+            hra_dvou(*m);
+            klikni(m->SpeedButton10);
+            tab(*m, 2);   // "Uložit hru", "Nápověda"
+            QCOMPARE(QApplication::focusWidget(), m->SpeedButton7);
+            stiskni(*m, Qt::Key_Return);
+            QVERIFY(m->help->isVisible());
+            fokus_po = m->SpeedButton7;
+            zavreno = m->help;
+        } else if (kde == QStringLiteral("server waiting")) {
+            cekej_jako_server(*m);
+            zavreno = m->Panel4;
+        } else if (kde == QStringLiteral("client waiting")) {
+            // Nothing listens there: the refusal comes only once the events run, after the key.
+            pripoj_jako_klient(*m, volny_port());
+            zavreno = m->Panel5;
+        } else if (kde.startsWith(QStringLiteral("menu"))) {
+            hra_dvou(*m);
+            klikni(m->SpeedButton10);
+            if (kde.contains(QStringLiteral("button")))
+                tab(*m, 3);   // on "Konec hry", Escape is still "Zpět"
+            if (kde.contains(QStringLiteral("slot list")))
+                tab(*m, -1);
+            fokus_po = m->Image1;
+            zavreno = m->menu;
+        } else {
+            hra_dvou(*m);
+            rozestav(*m, posledni_tah);
+            hrac = CERNY;
+            klikni(*m, 3, 1);
+            QCOMPARE(QApplication::focusWidget(), m->SpeedButton13);
+            fokus_po = m->Image1;
+            zavreno = m->vysledky;
+        }
+        QVERIFY(zavreno->isVisible());
+        const QString historie_pred = historie;
+        stiskni(*m, Qt::Key_Escape);
+
+        QVERIFY(m->isVisible());
+        QVERIFY(zavreno->isHidden());
+        QVERIFY(p.zpravy.isEmpty());
+        QCOMPARE(historie, historie_pred);
+        if (fokus_po)
+            QCOMPARE(QApplication::focusWidget(), fokus_po);
+        QVERIFY(fokus_plati());
+        if (zavreno == m->Panel4 || zavreno == m->Panel5) {
+            QVERIFY(m->nova->isVisible());
+            QVERIFY(!m->Timer2->isActive());
+            QVERIFY(!m->ServerSocket1->isListening());
+            QCOMPARE(m->ClientSocket1->state(), QAbstractSocket::UnconnectedState);
+        }
+        if (zavreno == m->menu) {
+            QVERIFY(m->Panel3->isVisible());
+            QVERIFY(m->Timer1->isActive());
+        }
+        if (zavreno == m->help && fokus_po == m->SpeedButton7)
+            QVERIFY(m->menu->isVisible() && m->menu->isEnabled());
+    }
+
+    // F1 opens the help wherever its button is shown and usable, and nowhere else.
+    void f1_opens_the_help_data()
+    {
+        QTest::addColumn<QString>("kde");
+        QTest::addColumn<bool>("otevre");
+        QTest::newRow("new-game screen, name field") << "nova Edit1" << true;
+        QTest::newRow("new-game screen, Start") << "nova SpeedButton1" << true;
+        QTest::newRow("new-game screen, Síťová hra") << "nova RadioButton2" << true;
+        QTest::newRow("game menu") << "menu" << true;
+        QTest::newRow("board") << "deska" << false;
+        QTest::newRow("move list") << "ListBox1" << false;
+        QTest::newRow("result box over the menu") << "vysledky" << false;
+        QTest::newRow("waiting screen") << "cekani" << false;
+    }
+    void f1_opens_the_help()
+    {
+        QFETCH(QString, kde);
+        QFETCH(bool, otevre);
+        Prostredi p;
+        auto m = otevri(p);
+        if (kde == QStringLiteral("nova Edit1"))
+            m->Edit1->setFocus();
+        else if (kde == QStringLiteral("nova SpeedButton1"))
+            m->SpeedButton1->setFocus();
+        else if (kde == QStringLiteral("nova RadioButton2"))
+            klikni(m->RadioButton2);
+        else if (kde == QStringLiteral("cekani"))
+            cekej_jako_server(*m);
+        else {
+            hra_dvou(*m);
+            if (kde == QStringLiteral("ListBox1"))
+                tab(*m, 1);
+            if (kde == QStringLiteral("menu") || kde == QStringLiteral("vysledky"))
+                klikni(m->SpeedButton10);
+            if (kde == QStringLiteral("vysledky")) {
+                rozestav(*m, posledni_tah);
+                hrac = CERNY;
+                klikni(*m, 3, 1);
+                QVERIFY(m->vysledky->isVisible());
+            }
+        }
+        QWidget* pred = QApplication::focusWidget();
+        stiskni(*m, Qt::Key_F1);
+        QCOMPARE(m->help->isVisible(), otevre);
+        QVERIFY(p.zpravy.isEmpty());
+        if (!otevre) {
+            QCOMPARE(QApplication::focusWidget(), pred);
+            return;
+        }
+        QCOMPARE(QApplication::focusWidget(), m->TreeView1);
+        stiskni(*m, Qt::Key_F1);   // once open, F1 changes nothing
+        QVERIFY(m->help->isVisible());
+        stiskni(*m, Qt::Key_Escape);
+        QVERIFY(m->help->isHidden());
+        QCOMPARE(QApplication::focusWidget(), pred);
+    }
+
+    // Tab goes round the help in reading order, opened from either screen; Enter on
+    // "Zavřít" closes it, the focus back where it was.
+    void tab_in_the_help_data()
+    {
+        QTest::addColumn<bool>("z_menu");
+        QTest::newRow("from the new-game screen") << false;
+        QTest::newRow("from the game menu") << true;
+    }
+    void tab_in_the_help()
+    {
+        QFETCH(bool, z_menu);
+        Prostredi p;
+        auto m = otevri(p);
+        if (z_menu) {
+            hra_dvou(*m);
+            klikni(m->SpeedButton10);
+        } else {
+            m->Edit1->setFocus();
+        }
+        QWidget* pred = QApplication::focusWidget();
+        stiskni(*m, Qt::Key_F1);
+        const QList<QWidget*> poradi = {m->TreeView1, m->RichEdit1, m->SpeedButton8, m->SpeedButton16, m->TreeView1};
+        QCOMPARE(kruh(*m, 4), poradi);
+        QList<QWidget*> zpet = poradi;
+        std::reverse(zpet.begin(), zpet.end());
+        QCOMPARE(kruh(*m, 4, Qt::Key_Backtab), zpet);
+        // Another topic by the arrows: its text takes the place in the round.
+        for (int i = 0; i < 6; ++i)
+            stiskni(*m, Qt::Key_Down);
+        QCOMPARE(m->Label25->text(), QStringLiteral("Autor"));
+        QCOMPARE(kruh(*m, 2), (QList<QWidget*>{m->TreeView1, m->RichEdit7, m->SpeedButton8}));
+        // The game beneath took none of it.
+        QVERIFY(m->help->isVisible());
+        QCOMPARE(m->menu->isVisible(), z_menu);
+        stiskni(*m, Qt::Key_Return);
+        QVERIFY(m->help->isHidden());
+        QCOMPARE(QApplication::focusWidget(), pred);
+        QVERIFY(p.zpravy.isEmpty());
+    }
+
+    // A waiting screen: Tab reaches "Zrušit", whose Enter cancels; nothing has the focus
+    // before, so a stray Enter cancels nothing.
+    void tab_on_a_waiting_screen_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("server") << true;
+        QTest::newRow("client") << false;
+    }
+    void tab_on_a_waiting_screen()
+    {
+        QFETCH(bool, server);
+        Prostredi p;
+        auto m = otevri(p);
+        if (server)
+            cekej_jako_server(*m);
+        else
+            pripoj_jako_klient(*m, volny_port());
+        Tlacitko* zrusit = server ? m->SpeedButton11 : m->SpeedButton12;
+        stiskni(*m, Qt::Key_Return);
+        QVERIFY((server ? m->Panel4 : m->Panel5)->isVisible());
+        QCOMPARE(kruh(*m, 2), (QList<QWidget*>{m.get(), zrusit, zrusit}));
+        stiskni(*m, Qt::Key_Return);
+        QVERIFY(m->nova->isVisible());
+        QVERIFY(m->Panel4->isHidden() && m->Panel5->isHidden());
+        QVERIFY(!m->ServerSocket1->isListening());
+        QVERIFY(m->nova->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // The slot lists by keys: the arrows on the closed list choose and leave the focus
+    // there; a choice in the opened list moves on to the name field. Nothing is saved.
+    void slot_lists_by_keys()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        // The new-game screen's list: the names of the slot chosen, the focus stays.
+        klikni(m->RadioButton7);
+        m->ComboBox1->setFocus();
+        for (int i = 1; i <= 2; ++i) {
+            stiskni(*m, Qt::Key_Down);
+            QCOMPARE(m->ComboBox1->currentIndex(), i);
+            QCOMPARE(QApplication::focusWidget(), m->ComboBox1);
+            QCOMPARE(m->Edit1->text(), text(sloty[i].jmena[0]));
+        }
+
+        hra_dvou(*m);
+        klikni(m->SpeedButton10);
+        const QByteArray soubor = soubor_her();
+        tab(*m, -1);
+        QCOMPARE(QApplication::focusWidget(), m->ComboBox2);
+        const int od = m->ComboBox2->currentIndex();
+        for (int i = 1; i <= 3; ++i) {
+            stiskni(*m, Qt::Key_Down);
+            QCOMPARE(m->ComboBox2->currentIndex(), od + i);
+            QCOMPARE(QApplication::focusWidget(), m->ComboBox2);
+            QCOMPARE(m->Edit6->text(), text(sloty[od + i].nazev));
+        }
+        stiskni(*m, Qt::Key_Up);
+        QCOMPARE(m->ComboBox2->currentIndex(), od + 2);
+        QCOMPARE(QApplication::focusWidget(), m->ComboBox2);
+        // Typing finds the next slot whose name begins so ("Uložená hra …"); the focus stays.
+        QTest::keyClick(m->ComboBox2, 'U');
+        QCOMPARE(m->ComboBox2->currentIndex(), od + 3);
+        QCOMPARE(m->Edit6->text(), text(sloty[od + 3].nazev));
+        QCOMPARE(QApplication::focusWidget(), m->ComboBox2);
+        stiskni(*m, Qt::Key_Up);
+        // The list opened and closed by Escape chooses nothing: the next arrow stays too.
+        stiskni(*m, Qt::Key_F4);
+        QTRY_VERIFY(m->ComboBox2->view()->isVisible());
+        QTest::keyClick(m->ComboBox2->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!m->ComboBox2->view()->isVisible());
+        QVERIFY(m->menu->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->ComboBox2);
+        stiskni(*m, Qt::Key_Down);
+        QCOMPARE(m->ComboBox2->currentIndex(), od + 3);
+        QCOMPARE(QApplication::focusWidget(), m->ComboBox2);
+        // Chosen in the opened list by Enter: on to the name, ready to be typed over.
+        stiskni(*m, Qt::Key_F4);
+        QTRY_VERIFY(m->ComboBox2->view()->isVisible());
+        QTest::keyClick(m->ComboBox2->view(), Qt::Key_Down);
+        QTest::keyClick(m->ComboBox2->view(), Qt::Key_Return);
+        QCOMPARE(m->ComboBox2->currentIndex(), od + 4);
+        QCOMPARE(QApplication::focusWidget(), m->Edit6);
+        QCOMPARE(m->Edit6->selectedText(), text(sloty[od + 4].nazev));
+        QCOMPARE(soubor_her(), soubor);
+        QVERIFY(p.zpravy.isEmpty());
+    }
+
+    // The window minimised and restored by the window system leaves the focus where it was.
+    void minimise_and_restore_keep_the_focus_data()
+    {
+        QTest::addColumn<QString>("kde");
+        QTest::newRow("Vzdát tah") << "SpeedButton9";
+        QTest::newRow("move list") << "ListBox1";
+        QTest::newRow("Help") << "SpeedButton3";
+    }
+    void minimise_and_restore_keep_the_focus()
+    {
+        QFETCH(QString, kde);
+        Prostredi p;
+        auto m = otevri(p);
+        QWidget* cil = m->SpeedButton3;
+        if (kde != QStringLiteral("SpeedButton3")) {
+            hra_dvou(*m);
+            cil = kde == QStringLiteral("ListBox1") ? static_cast<QWidget*>(m->ListBox1) : m->SpeedButton9;
+        }
+        cil->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), cil);
+        m->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(m->isMinimized());
+        m->zobraz_okno();
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        QVERIFY(!m->isMinimized());
+        QCOMPARE(m->focusWidget(), cil);
+        QCOMPARE(QApplication::focusWidget(), cil);
+    }
+
+    // A result box that comes over the open menu: "Zavřít" gives the focus back to the
+    // menu's name field.
+    void result_box_over_the_menu_gives_the_focus_back()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        klikni(m->SpeedButton10);
+        QCOMPARE(QApplication::focusWidget(), m->Edit6);
+        rozestav(*m, posledni_tah);
+        hrac = CERNY;
+        klikni(*m, 3, 1);   // the board beside the menu plays the last move
+        QVERIFY(m->vysledky->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->SpeedButton13);
+        stiskni(*m, Qt::Key_Return);   // "Zavřít"
+        QVERIFY(m->vysledky->isHidden());
+        QVERIFY(m->menu->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->Edit6);
     }
 
     // The name field's cursor blinks as the desktop sets it until nothing has happened for

@@ -117,9 +117,12 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), m->Edit6);
         QCOMPARE(m->Edit6->selectedText(), m->Edit6->text());
 
-        // Choosing another slot proposes its name, ready to be typed over.
+        // Choosing another slot proposes its name; chosen in the opened list, the name is
+        // ready to be typed over (the closed list's arrows: test_keys).
         m->ComboBox2->setFocus();
-        QTest::keyClick(m->ComboBox2, Qt::Key_Down);
+        m->ComboBox2->showPopup();
+        QTest::keyClick(m->ComboBox2->view(), Qt::Key_Down);
+        QTest::keyClick(m->ComboBox2->view(), Qt::Key_Return);
         QCOMPARE(m->Edit6->text(), QStringLiteral("Uložená hra 5"));
         QCOMPARE(QApplication::focusWidget(), m->Edit6);
         QCOMPARE(m->Edit6->selectedText(), m->Edit6->text());

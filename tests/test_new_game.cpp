@@ -31,7 +31,8 @@ QWidget* ovladac(const TMain& m, const QString& jmeno)
         {"RadioButton6", m.RadioButton6}, {"RadioButton7", m.RadioButton7},
         {"CheckBox1", m.CheckBox1},       {"ComboBox1", m.ComboBox1},
         {"Image4", m.Image4},             {"Image5", m.Image5},
-        {"SpeedButton1", m.SpeedButton1}, {"SpeedButton2", m.SpeedButton2}};
+        {"SpeedButton1", m.SpeedButton1}, {"SpeedButton2", m.SpeedButton2},
+        {"SpeedButton3", m.SpeedButton3}};
     for (auto [nazev, w] : vsechny)
         if (jmeno == QLatin1String(nazev))
             return w;
@@ -46,7 +47,7 @@ QString nazev(const TMain& m, const QWidget* w)
         return QStringLiteral("(none)");
     for (const char* jmeno : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "RadioButton1", "RadioButton2",
                               "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton7",
-                              "CheckBox1", "ComboBox1"})
+                              "CheckBox1", "ComboBox1", "SpeedButton1", "SpeedButton2", "SpeedButton3"})
         if (ovladac(m, QLatin1String(jmeno)) == w)
             return QLatin1String(jmeno);
     return QString::fromLatin1(w->metaObject()->className());
@@ -373,16 +374,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("priprava");
         QTest::addColumn<QStringList>("poradi");
-        QTest::newRow("at start-up")
-            << QStringList() << seznam("RadioButton1 Edit1 RadioButton3 CheckBox1 RadioButton5");
-        QTest::newRow("two players")
-            << seznam("RadioButton4") << seznam("RadioButton1 Edit1 Edit2 RadioButton4 RadioButton5");
-        QTest::newRow("saved game")
-            << seznam("RadioButton7") << seznam("RadioButton1 RadioButton7 ComboBox1 RadioButton5");
-        QTest::newRow("client")
-            << seznam("RadioButton6") << seznam("RadioButton2 Edit2 RadioButton3 RadioButton6 Edit4 Edit5");
+        // The fields and options, then the three buttons.
+        QTest::newRow("at start-up") << QStringList()
+                                     << seznam("RadioButton1 Edit1 RadioButton3 CheckBox1 RadioButton5 "
+                                               "SpeedButton1 SpeedButton2 SpeedButton3");
+        QTest::newRow("two players") << seznam("RadioButton4")
+                                     << seznam("RadioButton1 Edit1 Edit2 RadioButton4 RadioButton5 "
+                                               "SpeedButton1 SpeedButton2 SpeedButton3");
+        QTest::newRow("saved game") << seznam("RadioButton7")
+                                    << seznam("RadioButton1 RadioButton7 ComboBox1 RadioButton5 "
+                                              "SpeedButton1 SpeedButton2 SpeedButton3");
+        QTest::newRow("client") << seznam("RadioButton6")
+                                << seznam("RadioButton2 Edit2 RadioButton3 RadioButton6 Edit4 Edit5 "
+                                          "SpeedButton1 SpeedButton2 SpeedButton3");
         QTest::newRow("server") << seznam("RadioButton2")
-                                << seznam("RadioButton2 RadioButton3 RadioButton5 Edit3 Edit1");
+                                << seznam("RadioButton2 RadioButton3 RadioButton5 Edit3 SpeedButton1 "
+                                          "SpeedButton2 SpeedButton3 Edit1");
     }
     void tab_order()
     {
@@ -613,7 +620,8 @@ private Q_SLOTS:
             {"RadioButton6", "Edit4"}, {"RadioButton6", "Edit5"}, {"", "RadioButton1"},
             {"", "RadioButton3"},   {"RadioButton4", "RadioButton4"}, {"", "RadioButton5"},
             {"RadioButton6", "RadioButton6"}, {"RadioButton7", "RadioButton7"}, {"", "CheckBox1"},
-            {"RadioButton7", "ComboBox1"}};
+            {"RadioButton7", "ComboBox1"},    {"", "SpeedButton1"}, {"", "SpeedButton2"},
+            {"", "SpeedButton3"}};
         for (auto [priprava, kde] : pripady)
             QTest::newRow(kde) << seznam(priprava) << QString::fromLatin1(kde);
     }

@@ -236,11 +236,11 @@ private Q_SLOTS:
         const QUrl zdroj = artwork::zvuk_tahu();
         prehraj(&zdroj);
         prehraj(&zdroj);
-        // The sound is read in the background; the test ends, as the program does, once
-        // it has been: Qt Multimedia hangs at exit while the reading goes on.
-        const auto se_nacita = reinterpret_cast<bool (*)()>(modul.resolve(TAVRELA_ZVUK_SE_NACITA));
-        QVERIFY(se_nacita);
-        QTRY_VERIFY(!se_nacita());
+        // The sound is read in the background, and Qt Multimedia hangs at exit while the
+        // reading goes on: the test ends as the program does, leaving its message loop at
+        // once, and the module lets the reading finish first.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 };
 

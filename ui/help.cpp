@@ -79,11 +79,17 @@ void TMain::SpeedButton8Click()
 {
     nova->setEnabled(true);
     menu->setEnabled(true);
+    deska->setEnabled(!vysledky->isVisible());
+    // The focus goes back to the control that had it before the help hides, so that it
+    // never passes through anything between; where that control is gone, to the screen's.
+    QWidget* fokus = fokus_pred_napovedou_;
+    const bool zpet = fokus && fokus != this && fokus->isVisible() && fokus->isEnabled();
+    if (zpet)
+        fokus->setFocus(Qt::OtherFocusReason);
     help->hide();
     uvolni_desku();
-    QWidget* fokus = fokus_pred_napovedou_;
-    if (fokus && fokus->isVisible() && fokus->isEnabled())
-        fokus->setFocus();
+    if (!zpet)
+        fokus_na_obrazovku();
 }
 
 void TMain::SpeedButton16Click()

@@ -1,25 +1,28 @@
 // The keyboard: keys reach only the screen that is shown. Whenever a screen shows, hides or
 // is switched on or off, the focus goes to the control of the screen now shown that takes
 // the keys first; no hidden or switched-off control keeps it. Tab goes round the controls of
-// the board screen, of the game menu and of the result box.
+// the screen on top in reading order; Escape closes what lies on top, F1 opens the help
+// wherever its button is shown.
 
 #include "flow/stav.h"
 #include "platform/platforma.h"
 #include "ui/u_tavrela_main.h"
 
 #include <QKeyEvent>
+#include <algorithm>
+
+std::array<Panel*, 6> TMain::obrazovky() const { return {nova, deska, menu, vysledky, Panel4, Panel5}; }
 
 void TMain::nastav_klavesnici()
 {
-    for (Panel* obrazovka : {nova, deska, menu, vysledky, Panel4, Panel5})
+    for (Panel* obrazovka : obrazovky())
         obrazovka->installEventFilter(this);
-    // Tab reaches the board screen's buttons, the menu's (when it is built) and the result
-    // box's; the buttons of the new-game screen, the help and the waiting screens stay for
-    // the mouse.
-    for (Tlacitko* t : {SpeedButton9, SpeedButton10, SpeedButton13, SpeedButton14, SpeedButton15})
-        t->setFocusPolicy(Qt::TabFocus);
+    for (QComboBox* seznam : {ComboBox1, ComboBox2})
+        sleduj_seznam(seznam);
     Image1->klavesa = [this](QKeyEvent* e) {
-        platforma::osetri([&] { Image1KeyDown(e->key(), e->text()); });
+        bool prevzato = false;
+        platforma::osetri([&] { prevzato = Image1KeyDown(e->key(), e->text()); });
+        return prevzato;
     };
     blikani = new Blikani(this);
     zapomen_pismeno = new QTimer(this);
@@ -27,6 +30,103 @@ void TMain::nastav_klavesnici()
     zapomen_pismeno->setInterval(2000);
     connect(zapomen_pismeno, &QTimer::timeout, this, [this] { pismeno_ = QChar(); });
     nastav_pristupnost();
+}
+
+void TMain::sleduj_seznam(QComboBox* seznam)
+{
+    // The menu's list is built when the menu first opens, and is watched then.
+    if (!seznam)
+        return;
+    seznam->installEventFilter(this);
+    seznam->view()->installEventFilter(this);
+}
+
+bool TMain::vybrano_v_rozbalenem(const QComboBox* seznam)
+{
+    const bool ano = rozbaleny_ == seznam;
+    rozbaleny_ = nullptr;
+    return ano;
+}
+
+bool TMain::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    const auto& vsechny = obrazovky();
+    const bool obrazovka = std::find(vsechny.begin(), vsechny.end(), objekt) != vsechny.end();
+    switch (udalost->type()) {
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        // A key or the wheel on a closed list chooses there; the list stays where it is.
+        if (objekt == ComboBox1 || (ComboBox2 && objekt == ComboBox2))
+            rozbaleny_ = nullptr;
+        if (udalost->type() == QEvent::Wheel)
+            break;
+        // The keys of the new-game screen's controls; a key passed on to a screen (from
+        // "Síťová hra", say) is not theirs. They mean something only while the screen shows.
+        if (!obrazovka && nova->isVisible() && nova->isEnabled() && nova->isAncestorOf(static_cast<QWidget*>(objekt))) {
+            bool prevzato = false;
+            platforma::osetri([&] { prevzato = Edit1KeyDown(static_cast<QKeyEvent*>(udalost)->key()); });
+            if (prevzato)
+                return true;
+        }
+        break;
+    case QEvent::Show:
+        // An opened list: what is chosen in it is chosen for good.
+        if (objekt == ComboBox1->view() || (ComboBox2 && objekt == ComboBox2->view())) {
+            rozbaleny_ = objekt == ComboBox1->view() ? ComboBox1 : ComboBox2;
+            break;
+        }
+        [[fallthrough]];
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+        // The window system's own showing and hiding (a minimised window) moves nothing.
+        if (obrazovka && !udalost->spontaneous())
+            obrazovka_se_zmenila(udalost->type() == QEvent::Show);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(objekt, udalost);
+}
+
+void TMain::keyPressEvent(QKeyEvent* e)
+{
+    // The keys no control took.
+    Tlacitko* tlacitko = nullptr;
+    if (e->key() == Qt::Key_Escape)
+        tlacitko = tlacitko_escape();
+    else if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier)
+        for (Tlacitko* napoveda : {SpeedButton3, SpeedButton7})
+            if (napoveda && napoveda->isVisible() && napoveda->isEnabled()) {
+                tlacitko = napoveda;
+                break;
+            }
+    if (tlacitko && tlacitko->isVisible() && tlacitko->isEnabled() && !e->isAutoRepeat()) {
+        tlacitko->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+Tlacitko* TMain::tlacitko_escape() const
+{
+    // Escape means the button that closes the screen holding the focus.
+    const QWidget* fokus = focusWidget();
+    const auto drzi = [fokus](const QWidget* panel) { return fokus && panel->isAncestorOf(fokus); };
+    if (help->isVisible() && drzi(help))
+        return SpeedButton8;
+    if (vysledky->isVisible() && drzi(vysledky))
+        return SpeedButton13;
+    if (Panel4->isVisible())
+        return SpeedButton11;
+    if (Panel5->isVisible())
+        return SpeedButton12;
+    if (menu->isVisible() && drzi(deska))
+        return SpeedButton5;
+    // The new-game screen's fields take Escape themselves; its buttons pass it on here.
+    // "Síťová hra" alone has no Escape.
+    if (drzi(nova) && fokus != RadioButton2)
+        return SpeedButton2;
+    return nullptr;
 }
 
 void TMain::obrazovka_se_zmenila(bool ukazana)
@@ -44,7 +144,7 @@ void TMain::obrazovka_se_zmenila(bool ukazana)
 
 void TMain::fokus_na_obrazovku()
 {
-    QWidget* cil = this;   // the window itself: no key means anything to it
+    QWidget* cil = this;   // the window itself: no key but Escape means anything to it
     if (vysledky->isVisible())
         cil = SpeedButton13;
     else if (nova->isVisible() && nova->isEnabled()) {
@@ -64,28 +164,36 @@ void TMain::fokus_na_obrazovku()
 
 QList<QWidget*> TMain::poradi_klaves() const
 {
-    if (help->isVisible() || nova->isVisible())
-        return {};
+    if (help->isVisible())
+        return {TreeView1, RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6, RichEdit7,
+                SpeedButton8, SpeedButton16};
     if (vysledky->isVisible())
         return {SpeedButton13, SpeedButton14, SpeedButton15};
+    if (Panel4->isVisible())
+        return {SpeedButton11};
+    if (Panel5->isVisible())
+        return {SpeedButton12};
+    if (nova->isVisible())
+        return {RadioButton1, Edit1,        RadioButton2, Edit2, RadioButton3, RadioButton4,
+                CheckBox1,    RadioButton7, ComboBox1,    RadioButton5, RadioButton6, Edit3,
+                Edit4,        Edit5,        SpeedButton1, SpeedButton2, SpeedButton3};
     if (menu->isVisible())
         return {ComboBox2, Edit6, SpeedButton4, SpeedButton7, SpeedButton6, SpeedButton5};
     if (deska->isVisible())
-        return {Image1, SpeedButton9, SpeedButton10};
+        return {Image1, ListBox1, SpeedButton9, SpeedButton10};
     return {};
 }
 
 bool TMain::focusNextPrevChild(bool dalsi)
 {
     const QList<QWidget*> kruh = poradi_klaves();
-    if (kruh.isEmpty())
-        return QWidget::focusNextPrevChild(dalsi);
     const qsizetype n = kruh.size();
     const qsizetype odkud = kruh.indexOf(focusWidget());
     for (qsizetype krok = 1; krok <= n; ++krok) {
         const qsizetype i = odkud < 0 ? (dalsi ? krok - 1 : n - krok) : (odkud + (dalsi ? krok : n - krok)) % n;
         QWidget* w = kruh[i];
-        if (w->isVisibleTo(this) && w->isEnabled()) {
+        // Of a radio group only the selected button is a stop (its focus policy says so).
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(dalsi ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
@@ -93,15 +201,29 @@ bool TMain::focusNextPrevChild(bool dalsi)
     return false;
 }
 
-void TMain::Image1KeyDown(int klavesa, const QString& text)
+namespace {
+// The row a character names: the digits, and what the Czech keyboard's number row types
+// without Shift.
+int radek_znaku(QChar znak)
+{
+    if (znak >= u'1' && znak <= u'8')
+        return znak.unicode() - u'0';
+    static const QString ceska_rada = QStringLiteral("+ěščřžýá");
+    return int(ceska_rada.indexOf(znak.toLower())) + 1;   // 0 when it is none of them
+}
+} // namespace
+
+bool TMain::Image1KeyDown(int klavesa, const QString& text)
 {
     const QPoint kurzor = Image1->kurzor();
     const auto posun = [&](int dx, int dy) {
         // The first arrow shows the cursor where the start put it; later ones move it,
         // stopping at the edges.
         if (!Image1->kurzor_videt())
-            return presun_kurzor(kurzor);
-        presun_kurzor({std::clamp(kurzor.x() + dx, 1, 8), std::clamp(kurzor.y() + dy, 1, 8)});
+            presun_kurzor(kurzor);
+        else
+            presun_kurzor({std::clamp(kurzor.x() + dx, 1, 8), std::clamp(kurzor.y() + dy, 1, 8)});
+        return true;
     };
     switch (klavesa) {
     case Qt::Key_Left:
@@ -113,9 +235,11 @@ void TMain::Image1KeyDown(int klavesa, const QString& text)
     case Qt::Key_Down:
         return posun(0, 1);
     case Qt::Key_Home:
-        return presun_kurzor({1, 1});
+        presun_kurzor({1, 1});
+        return true;
     case Qt::Key_End:
-        return presun_kurzor({8, 8});
+        presun_kurzor({8, 8});
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -124,21 +248,27 @@ void TMain::Image1KeyDown(int klavesa, const QString& text)
             const QPoint stred = misto_bunky(kurzor).center();
             Image1MouseDown(Qt::LeftButton, stred.x(), stred.y());
         }
-        return;
+        return true;
     default:
         break;
     }
-    // A square's name: a letter a-h, then within two seconds a digit 1-8.
-    const QChar znak = text.size() == 1 ? text[0].toLower() : QChar();
+    // Keys that type nothing (Shift for a capital or a digit, Escape, F1) leave a letter
+    // waiting and are not the board's.
+    if (text.size() != 1 || !text[0].isPrint())
+        return false;
+    // A square's name: a letter a-h, then within two seconds its row.
+    const QChar znak = text[0].toLower();
     if (znak >= u'a' && znak <= u'h') {
         pismeno_ = znak;
         zapomen_pismeno->start();
-        return;
+        return true;
     }
-    if (znak >= u'1' && znak <= u'8' && !pismeno_.isNull())
-        presun_kurzor({pismeno_.unicode() - u'a' + 1, znak.unicode() - u'0'});
+    const int radek = radek_znaku(znak);
+    if (radek > 0 && !pismeno_.isNull())
+        presun_kurzor({pismeno_.unicode() - u'a' + 1, radek});
     pismeno_ = QChar();
     zapomen_pismeno->stop();
+    return true;
 }
 
 void TMain::presun_kurzor(QPoint bunka)

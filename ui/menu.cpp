@@ -37,7 +37,6 @@ void TMain::priprav_menu()
     Label16 = popisek(GroupBox3, QStringLiteral("Název hry:"), {16, 56, 0, 0}, tahoma(13), Qt::white);
     Edit6 = textove_pole(GroupBox3, {}, {16, 72, 145, 24}, 13, 16);
     povol(Edit6, true);
-    setTabOrder(ComboBox2, Edit6);
 
     SpeedButton4 = tlacitko(GroupBox3, QStringLiteral("Uložit hru"), QStringLiteral("ulozit"), {16, 112, 145, 41},
                             &TMain::SpeedButton4Click);
@@ -54,8 +53,7 @@ void TMain::priprav_menu()
 
     // A choice made by the user, not the refilling of the list.
     connect(ComboBox2, &QComboBox::activated, this, obsluha([this] { ComboBox2Change(); }));
-    for (Tlacitko* t : {SpeedButton4, SpeedButton7, SpeedButton6, SpeedButton5})
-        t->setFocusPolicy(Qt::TabFocus);   // Tab goes round the menu (ui/klavesnice.cpp)
+    sleduj_seznam(ComboBox2);
 }
 
 void TMain::SpeedButton10Click()

@@ -101,12 +101,6 @@ void TMain::vytvor_novou_hru()
             skupina_tlacitek->addButton(tlacitko);
     }
 
-    QWidget* poradi[] = {RadioButton1, Edit1,        RadioButton2, Edit2,        RadioButton3,
-                         RadioButton4, CheckBox1,    RadioButton7, ComboBox1,    RadioButton5,
-                         RadioButton6, Edit3,        Edit4,        Edit5};
-    for (std::size_t i = 0; i + 1 < std::size(poradi); ++i)
-        setTabOrder(poradi[i], poradi[i + 1]);
-
     propoj_novou_hru();
 }
 

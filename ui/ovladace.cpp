@@ -171,7 +171,9 @@ Tlacitko::Tlacitko(QWidget* rodic, const QString& text, const QPixmap& ikona, QR
     setIconSize(QSize(32, 32));
     setGeometry(misto);
     setFont(tahoma(21));
-    setFocusPolicy(Qt::NoFocus);   // the mouse's; the keyboard reaches only those its screen lets it
+    // Tab reaches it where its screen's order lists it (ui/klavesnice.cpp); a click leaves the
+    // focus where it is.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
 }
 

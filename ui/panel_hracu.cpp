@@ -43,7 +43,8 @@ void TMain::vytvor_panel_hracu()
     ListBox1->setGeometry(16, 320, 177, dlouhy_seznam);
     ListBox1->setFont(tahoma(11));
     ListBox1->setUniformItemSizes(true);
-    ListBox1->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it to read the moves; nothing else gives it the focus, a click neither.
+    ListBox1->setFocusPolicy(Qt::TabFocus);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);   // long lines are cut, not scrolled
     // The selection's colours are given too, so that they stay while the result box
     // disables the board screen.

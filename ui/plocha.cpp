@@ -35,7 +35,7 @@ void Plocha::nastav_kurzor(QPoint b, bool videt)
 void Plocha::paintEvent(QPaintEvent* e)
 {
     Obrazek::paintEvent(e);
-    if (!videt_)
+    if (!videt_ || !hasFocus())
         return;
     // A yellow frame two pixels wide between navy edges, inside the cell's lines and round
     // the stone, so that it shows on the sky blue and on both stones.
@@ -50,8 +50,22 @@ void Plocha::paintEvent(QPaintEvent* e)
 
 void Plocha::keyPressEvent(QKeyEvent* e)
 {
-    if (klavesa)
-        klavesa(e);
+    if (!klavesa || !klavesa(e))
+        e->ignore();
+}
+
+// The focus shows only in the cursor's frame: Qt's own repaint of the whole picture is not
+// needed.
+void Plocha::focusInEvent(QFocusEvent*)
+{
+    if (videt_)
+        update(misto_bunky(kurzor_));
+}
+
+void Plocha::focusOutEvent(QFocusEvent*)
+{
+    if (videt_)
+        update(misto_bunky(kurzor_));
 }
 
 void Plocha::mousePressEvent(QMouseEvent* e)

@@ -1,6 +1,7 @@
 #pragma once
 // The board picture as the keyboard plays it: the picture that keeps its pixels, with a
-// cursor drawn over it, never into it, and only once the keys have asked for it.
+// cursor drawn over it, never into it, only once the keys have asked for it and only while
+// the board has the focus: one focus mark shows at a time.
 
 #include "ui/ovladace.h"
 
@@ -19,13 +20,15 @@ public:
     bool kurzor_videt() const { return videt_; }
     // Moves the cursor and shows or hides it; only the cells it leaves and enters are redrawn.
     void nastav_kurzor(QPoint bunka, bool videt);
-    // A key pressed while the board has the focus.
-    std::function<void(QKeyEvent*)> klavesa;
+    // A key pressed while the board has the focus; false passes it on to the screen.
+    std::function<bool(QKeyEvent*)> klavesa;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     QPoint kurzor_{4, 4};

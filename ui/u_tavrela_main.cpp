@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPainter>
 
 TMain::TMain() : QWidget(nullptr)
@@ -133,32 +132,4 @@ void TMain::closeEvent(QCloseEvent* e)
 {
     e->accept();
     platforma::osetri([this] { FormClose(); });
-}
-
-bool TMain::eventFilter(QObject* objekt, QEvent* udalost)
-{
-    const bool obrazovka = objekt == nova || objekt == deska || objekt == menu || objekt == vysledky ||
-                           objekt == Panel4 || objekt == Panel5;
-    switch (udalost->type()) {
-    case QEvent::KeyPress:
-        // The keys of the new-game screen's controls; a key passed on to a screen (from
-        // "Síťová hra", say) is not theirs. They mean something only while the screen shows.
-        if (!obrazovka && nova->isVisible() && nova->isEnabled()) {
-            bool prevzato = false;
-            platforma::osetri([&] { prevzato = Edit1KeyDown(static_cast<QKeyEvent*>(udalost)->key()); });
-            if (prevzato)
-                return true;
-        }
-        break;
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::EnabledChange:
-        // The window system's own showing and hiding (a minimised window) moves nothing.
-        if (obrazovka && !udalost->spontaneous())
-            obrazovka_se_zmenila(udalost->type() == QEvent::Show);
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(objekt, udalost);
 }

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
+#include <array>
 
 class TSplash;
 
@@ -180,8 +181,9 @@ public:
     void vykresli_ramecek();
     void Image1MouseDown(Qt::MouseButton tlacitko, int x, int y);
     // A key on the board: the arrows, Home and End move the cursor, a square's name typed
-    // ("d3") puts it there, Enter and Space play its cell as a left click would.
-    void Image1KeyDown(int klavesa, const QString& text);
+    // ("d3", also with the Czech number row's "dš") puts it there, Enter and Space play its
+    // cell as a left click would. False for a key that is not the board's.
+    bool Image1KeyDown(int klavesa, const QString& text);
     QTimer* zapomen_pismeno;         // a square's letter waits this long for its digit
     Blikani* blikani;                // the text cursor stops blinking when nothing happens
 
@@ -232,8 +234,10 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
-    // Tab and Shift+Tab on the board screen, in the game menu and in the result box.
+    // Tab and Shift+Tab go round the controls of the screen on top.
     bool focusNextPrevChild(bool dalsi) override;
+    // Escape and F1, wherever no control took them.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void vytvor_novou_hru();
@@ -251,9 +255,18 @@ private:
     // switched on and off.
     void nastav_klavesnici();
     void obrazovka_se_zmenila(bool ukazana);
-    // The controls Tab goes through on the screen shown, in order; empty where Qt's own
-    // order of the window holds (the new-game screen, the help).
+    // The six screens the keyboard follows.
+    std::array<Panel*, 6> obrazovky() const;
+    // The controls Tab goes through on the screen on top, in reading order. A flat button
+    // takes the focus from Tab alone, never from a click: this list is what Tab reaches.
     QList<QWidget*> poradi_klaves() const;
+    // The button whose click Escape stands for where the focus is, if any.
+    Tlacitko* tlacitko_escape() const;
+    // A slot list watched for how its choice was made; whether the last choice was made in
+    // the opened list (the mouse, or Enter there) rather than by keys on the closed one.
+    void sleduj_seznam(QComboBox* seznam);
+    bool vybrano_v_rozbalenem(const QComboBox* seznam);
+    const QComboBox* rozbaleny_ = nullptr;   // the list opened since its last key
     // The keyboard's cursor on the board: placed at every start of a game, then left where
     // the user puts it.
     void umisti_kurzor();

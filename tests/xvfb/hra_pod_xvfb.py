@@ -194,7 +194,7 @@ def hraj(program, rezim):
             if rezim == "mys":
                 klikni_na(program.prvek(pyatspi.ROLE_PUSH_BUTTON, "Vzdát tah"))
             else:
-                klavesy("Tab", "Return", "shift+Tab")
+                klavesy("Tab", "Tab", "Return", "shift+Tab", "shift+Tab")   # past the move list
             cekej(lambda: any(h.endswith("možný tah") for _, h in program.bunky().values()), "tah po vzdání")
     else:
         raise Selhani("hra neskončila")
