@@ -165,6 +165,7 @@ class TestText : public QObject {
     std::unique_ptr<Prostredi> prostredi;
     std::unique_ptr<TMain> m;
     QHash<QString, Pripad> pripady;
+    int doba_blikani = 0;   // the desktop's blink period, as the program found it
 
     // Shows the real box, lets `pri_boxu` see it while it waits, then answers No.
     bool skutecny_box(const QString& text, const std::function<void(QMessageBox*)>& pri_boxu)
@@ -208,6 +209,7 @@ private Q_SLOTS:
     {
         prostredi = std::make_unique<Prostredi>(QSize(1024, 768));
         m = prostredi->okno();
+        doba_blikani = QGuiApplication::styleHints()->cursorFlashTime();
         m->priprav_help();   // their controls are drawn below without opening them
         m->priprav_menu();
         hra();
@@ -652,8 +654,9 @@ private Q_SLOTS:
         zamer(m->Edit1);
         QTRY_VERIFY(m->Edit1->hasFocus());
         QTimer* ticho = m->blikani->ticho;
-        const int doba = QGuiApplication::styleHints()->cursorFlashTime();
+        const int doba = doba_blikani;
         QVERIFY(doba > 0);
+        QApplication::setCursorFlashTime(doba);   // as it was, whatever a case before left
 
         ticho->setInterval(20);
         ticho->start();
