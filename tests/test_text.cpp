@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyleHints>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <functional>
@@ -126,6 +128,36 @@ QImage snimek_seznamu(QAbstractItemView* v, int radku)
     return v->viewport()->grab(QRect(0, 0, v->viewport()->width(), r.bottom() + 1)).toImage();
 }
 
+// The regions a widget is asked to repaint.
+class Malovani : public QObject {
+    Q_OBJECT
+public:
+    explicit Malovani(QWidget* cil) { cil->installEventFilter(this); }
+    QRegion namalovano;
+Q_SIGNALS:
+    void namalovan();
+
+protected:
+    bool eventFilter(QObject*, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::Paint) {
+            namalovano |= static_cast<QPaintEvent*>(udalost)->region();
+            Q_EMIT namalovan();
+        }
+        return false;
+    }
+};
+
+// Colours of the pixels inside `r`.
+QSet<QRgb> barvy_v(const QImage& obraz, const QRect& r)
+{
+    QSet<QRgb> b;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            b.insert(obraz.pixel(x, y) | 0xff000000u);
+    return b;
+}
+
 } // namespace
 
 class TestText : public QObject {
@@ -133,6 +165,7 @@ class TestText : public QObject {
     std::unique_ptr<Prostredi> prostredi;
     std::unique_ptr<TMain> m;
     QHash<QString, Pripad> pripady;
+    int doba_blikani = 0;   // the desktop's blink period, as the program found it
 
     // Shows the real box, lets `pri_boxu` see it while it waits, then answers No.
     bool skutecny_box(const QString& text, const std::function<void(QMessageBox*)>& pri_boxu)
@@ -176,6 +209,7 @@ private Q_SLOTS:
     {
         prostredi = std::make_unique<Prostredi>(QSize(1024, 768));
         m = prostredi->okno();
+        doba_blikani = QGuiApplication::styleHints()->cursorFlashTime();
         m->priprav_help();   // their controls are drawn below without opening them
         m->priprav_menu();
         hra();
@@ -523,6 +557,125 @@ private Q_SLOTS:
         }
         m->RadioButton3->setChecked(true);
         m->RadioButton3Click();
+    }
+
+    // The white player's label is as high as its capitals: a J's hook hangs below the box
+    // and is drawn there, the box staying where it is. Text that changes repaints what it
+    // spills as well.
+    void label_hangs_below_its_box()
+    {
+        m->SpeedButton6Click();
+        m->RadioButton2->setChecked(true);
+        QCOMPARE(m->Label9->text(), QStringLiteral("PŘIPOJENÝ KLIENT"));
+        QCOMPARE(m->Label9->geometry(), QRect(152, 104, 121, 13));
+
+        // The text drawn with room on the panel's navy: the picture the panel must show.
+        const QRect okoli = m->Label9->geometry().adjusted(0, 0, 0, 6);
+        QImage cekany(okoli.size(), QImage::Format_RGB32);
+        cekany.fill(barvy::namornicka);
+        {
+            QPainter p(&cekany);
+            p.setFont(m->Label9->font());
+            p.setPen(barvy::zluta);
+            p.drawText(QRect(QPoint(), okoli.size()), Qt::AlignLeft | Qt::AlignTop, m->Label9->text());
+        }
+        // The hook: ink below the box's bottom row.
+        const QRect pod_boxem(0, m->Label9->height(), okoli.width(), okoli.height() - m->Label9->height());
+        QVERIFY(barvy_v(cekany, pod_boxem).size() > 1);
+        QApplication::processEvents();
+        QCOMPARE(m->nova->grab(okoli).toImage().convertToFormat(QImage::Format_RGB32), cekany);
+
+        // On the screen: a change of text repaints the hook's rows below the box.
+        QVERIFY(QTest::qWaitForWindowExposed(m.get()));
+        m->Label9->setText(QStringLiteral("ČLOVĚK"));
+        QApplication::processEvents();
+        Malovani panel(m->nova);
+        m->Label9->setText(QStringLiteral("PŘIPOJENÝ KLIENT"));
+        const int radek = QFontMetrics(m->Label9->font()).height();
+        const QRect hacek(okoli.left(), okoli.top() + m->Label9->height(), okoli.width(), radek - m->Label9->height());
+        QTRY_VERIFY2(panel.namalovano.contains(hacek),
+                     qPrintable(QStringLiteral("rows %1-%2 below the label not repainted")
+                                    .arg(hacek.top())
+                                    .arg(hacek.bottom())));
+        m->RadioButton1->setChecked(true);
+        m->RadioButton3->setChecked(true);
+    }
+
+    // A selection is navy with white text wherever it shows: in a focused drop-down list,
+    // in a text field.
+    void selections_navy()
+    {
+        m->SpeedButton6Click();
+        m->RadioButton7->setChecked(true);
+        QVERIFY(m->ComboBox1->isEnabled());
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        m->ComboBox1->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(m->ComboBox1->hasFocus());
+        QStyleOptionComboBox o;
+        o.initFrom(m->ComboBox1);
+        const QRect pole = m->ComboBox1->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField,
+                                                                  m->ComboBox1);
+        QImage obraz = snimek_na_rodici(m->ComboBox1);
+        QCOMPARE(obraz.pixelColor(pole.right() - 1, pole.center().y()), barvy::namornicka);
+        QSet<QRgb> text = barvy_v(obraz, pole);
+        QVERIFY(text.contains(qRgb(255, 255, 255)));
+        QVERIFY(!text.contains(qRgb(0, 0, 0)));
+
+        m->RadioButton4->setChecked(true);
+        m->Edit1->setText(QStringLiteral("MMMM"));
+        zamer(m->Edit1);
+        obraz = snimek_na_rodici(m->Edit1);
+        const QRect vnitrek = QRect(QPoint(), m->Edit1->size()).adjusted(4, 4, -4, -4);
+        text = barvy_v(obraz, vnitrek);
+        QVERIFY(text.contains(barvy::namornicka.rgb()));
+        QVERIFY(text.contains(qRgb(255, 255, 255)));
+        QVERIFY(!text.contains(qRgb(48, 140, 198)));
+        m->Edit1->clear();
+        m->RadioButton3->setChecked(true);
+    }
+
+    // The text cursor resting after a while without input wakes on every kind of input: a
+    // key, a click, a change of focus.
+    void resting_cursor_wakes_data()
+    {
+        QTest::addColumn<int>("jak");
+        QTest::newRow("key") << 0;
+        QTest::newRow("click") << 1;
+        QTest::newRow("focus change") << 2;
+    }
+    void resting_cursor_wakes()
+    {
+        QFETCH(int, jak);
+        m->SpeedButton6Click();
+        m->RadioButton4->setChecked(true);
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        zamer(m->Edit1);
+        QTRY_VERIFY(m->Edit1->hasFocus());
+        QTimer* ticho = m->blikani->ticho;
+        const int doba = doba_blikani;
+        QVERIFY(doba > 0);
+        QApplication::setCursorFlashTime(doba);   // as it was, whatever a case before left
+
+        ticho->setInterval(20);
+        ticho->start();
+        QTRY_COMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);   // resting
+        ticho->setInterval(10000);
+        QVERIFY(!ticho->isActive());
+        switch (jak) {
+        case 0: QTest::keyClick(m->Edit1, Qt::Key_Shift); break;
+        case 1: klikni(m->Label1); break;   // a click where nothing takes the focus
+        default: m->Edit2->setFocus(Qt::MouseFocusReason); break;
+        }
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), doba);
+        QVERIFY(ticho->isActive());
+        QCOMPARE(ticho->remainingTime() > 9000, true);
+        if (jak == 2)
+            QCOMPARE(QApplication::focusWidget(), m->Edit2);
+        else
+            QCOMPARE(QApplication::focusWidget(), m->Edit1);
+        m->RadioButton3->setChecked(true);
     }
 
     // The save frame of the game menu: its edge shows on navy, and its caption stands on

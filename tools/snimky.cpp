@@ -5,7 +5,9 @@
 //                               two players in progress), the main window's own pixels
 //   tavrela_snimky DIR --vse    also the states with pop-ups, grabbed from the whole screen
 //                               (run it under Xvfb): the opened slot list of the game menu,
-//                               the help on the network game, the question of "Konec hry"
+//                               the help on the network game, the question of "Konec hry",
+//                               the new-game screen of a server and with its slot list
+//                               focused and opened
 //
 // The save file is read and written in the current directory, as by the program.
 
@@ -83,6 +85,26 @@ int main(int argc, char* argv[])
     main.Edit2->setFocus();
     main.Edit2->deselect();
     uloz(main, QStringLiteral("nova"));
+
+    if (cela_obrazovka) {
+        // The server's side: the long yellow label of the white player.
+        main.RadioButton2->setChecked(true);
+        uloz(main, QStringLiteral("nova_server"));
+        // A saved game: the slot list focused, then opened, with accented capitals.
+        main.RadioButton1->setChecked(true);
+        main.RadioButton7->setChecked(true);
+        main.ComboBox1->setItemText(0, QStringLiteral("ŽĎÁRSKÝ ŘEHOŘ ŠČ"));
+        main.ComboBox1->setItemText(1, QStringLiteral("ŠČŘŽÝÁÍÉÚŮĎŤŇ"));
+        main.ComboBox1->setCurrentIndex(0);
+        main.ComboBox1->setFocus(Qt::TabFocusReason);
+        uloz(main, QStringLiteral("nova_sloty_fokus"));
+        main.ComboBox1->showPopup();
+        uloz(main, QStringLiteral("nova_sloty"));
+        main.ComboBox1->hidePopup();
+        main.RadioButton4->setChecked(true);
+        main.Edit1->setText(QStringLiteral("Šárka Čapková"));
+        main.Edit2->setText(QStringLiteral("Řehoř Žďárský"));
+    }
 
     // A few moves into the game.
     main.SpeedButton1Click();

@@ -37,7 +37,8 @@ void TMain::vytvor_novou_hru()
     Image3 = new Obrazek(nova, {70, 70});
     Image3->move(16, 96);
     Label3 = popisek(nova, QStringLiteral("Hráč:"), {96, 104, 0, 0}, bile, Qt::white);
-    Label9 = popisek(nova, pocitac, {152, 104, 121, 13}, bile, barvy::zluta);
+    // As high as its capitals: the J of "PŘIPOJENÝ KLIENT" hangs below the box.
+    Label9 = napis(nova, pocitac, {152, 104, 121, 13}, bile, barvy::zluta);
     Label4 = popisek(nova, QStringLiteral("Jméno:"), {96, 128, 0, 0}, bile, Qt::white);
     Edit2 = textove_pole(nova, {}, {152, 125, 113, 24}, 13, 16);
     povol(Edit2, false);

@@ -85,6 +85,10 @@ void Panel::paintEvent(QPaintEvent*)
     p.fillRect(r, barva_);
     kresli_bevel(p, r, vnejsi_, sirka_);
     kresli_bevel(p, r, vnitrni_, sirka_);
+    // Labels drawn on the panel, beneath its other controls as the desktop's are.
+    for (QObject* dite : children())
+        if (auto* n = dynamic_cast<Napis*>(dite); n && !n->isHidden())
+            n->nakresli(p);
 }
 
 Ramecek::Ramecek(QWidget* rodic) : QFrame(rodic)
@@ -240,6 +244,44 @@ QLabel* popisek(QWidget* rodic, const QString& text, QRect misto, const QFont& p
         label->adjustSize();   // fitted to its text, like the desktop's text cell
     else
         label->resize(misto.size());
+    return label;
+}
+
+QRect Napis::obrys() const
+{
+    const QRect box = geometry();
+    return box | QFontMetrics(font()).boundingRect(box, int(alignment()) | Qt::TextDontClip, text());
+}
+
+void Napis::nakresli(QPainter& p) const
+{
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(geometry(), int(alignment()) | Qt::TextDontClip, text());
+}
+
+void Napis::paintEvent(QPaintEvent*)
+{
+    // The panel has drawn the text inside the box already; what spilled out of the old
+    // or the new text lies outside this widget and is the panel's to repaint, once this
+    // painting is over (an update asked for while painting waits for the next one).
+    const QRect ted = obrys();
+    if (QWidget* panel = parentWidget(); panel && (ted != nakresleny_ || text() != text_)) {
+        const QRegion presah = QRegion(ted | nakresleny_) - geometry();
+        QMetaObject::invokeMethod(panel, [panel, presah] { panel->update(presah); }, Qt::QueuedConnection);
+    }
+    nakresleny_ = ted;
+    text_ = text();
+}
+
+QLabel* napis(Panel* rodic, const QString& text, QRect misto, const QFont& pismo, QColor barva)
+{
+    auto* label = new Napis(text, rodic);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(pismo);
+    nastav_barvu_textu(label, barva);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(misto);
     return label;
 }
 

@@ -99,6 +99,29 @@ private:
 // A label at a fixed place; an empty `misto` size makes it fit its text.
 QLabel* popisek(QWidget* rodic, const QString& text, QRect misto, const QFont& pismo, QColor barva,
                 Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignTop);
+
+// A label whose text its panel draws, as the desktop draws labels on their parent: the text
+// is not cut at the label's box, so the hook of a J below a box as high as the capitals
+// still shows. The box itself stays where it was placed, and the label's own widget draws
+// nothing.
+class Napis : public QLabel {
+public:
+    using QLabel::QLabel;
+    // Draws the text on the panel's painter at the label's place.
+    void nakresli(QPainter& p) const;
+    // Where the text's ink may lie, in the panel's coordinates: the box and what spills out.
+    QRect obrys() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    // The text and outline last drawn, so that a change of text repaints what spills out.
+    QString text_;
+    QRect nakresleny_;
+};
+// A fixed-size label on a panel whose text is drawn whole past the label's box.
+QLabel* napis(Panel* rodic, const QString& text, QRect misto, const QFont& pismo, QColor barva);
 // A single-line text field.
 QLineEdit* textove_pole(QWidget* rodic, const QString& text, QRect misto, int pixelu, int nejvic_znaku = 0);
 // Gives a text field the keyboard focus with all its text selected.

@@ -15,6 +15,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <qdrawutil.h>
+#include <cmath>
 
 bool vypnuty(const QWidget* w) { return w && w->testAttribute(Qt::WA_ForceDisabled); }
 
@@ -86,7 +87,15 @@ public:
         p->fillRect(o.rect, vybrany ? barvy::namornicka : o.palette.color(QPalette::Base));
         p->setFont(o.font);
         p->setPen(vybrany ? QColor(Qt::white) : o.palette.color(QPalette::Text));
-        p->drawText(o.rect.adjusted(okraj_radku, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        // A line of 11-pixel text fills a 13-pixel row to its top, the accents of capitals
+        // included. On a screen of fractional ratio the row's top edge falls inside a pixel
+        // that the row above fills as well, so the text starts on the next whole pixel, and
+        // is not cut at the row: the tops of the accents stay whole.
+        QRectF misto = QRectF(o.rect).adjusted(okraj_radku, 0, 0, 0);
+        const QTransform zarizeni = p->deviceTransform();
+        const qreal horni = std::ceil(zarizeni.map(misto.topLeft()).y() - 1e-3);
+        misto.moveTop(zarizeni.inverted().map(QPointF(0, horni)).y());
+        p->drawText(misto, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
                     i.data(Qt::DisplayRole).toString());
     }
 
@@ -161,6 +170,17 @@ public:
         default: break;
         }
         return QProxyStyle::pixelMetric(m, o, w);
+    }
+
+    // Every selection navy with white text, as the desktop's: a text field's, a text box's,
+    // a focused drop-down list's.
+    void polish(QPalette& paleta) override
+    {
+        QProxyStyle::polish(paleta);
+        for (auto skupina : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            paleta.setColor(skupina, QPalette::Highlight, barvy::namornicka);
+            paleta.setColor(skupina, QPalette::HighlightedText, Qt::white);
+        }
     }
 
     int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override
@@ -302,9 +322,15 @@ private:
             vypnute.palette.setColor(QPalette::WindowText, barvy::seda);
             return QProxyStyle::drawControl(e, &vypnute, p, w);
         }
-        // The list's text in its own colour, or as a selection while the list has the focus.
-        if (e == CE_ComboBoxLabel)
-            p->setPen(o->palette.color(o->state & State_HasFocus ? QPalette::HighlightedText : QPalette::ButtonText));
+        // The list's text in its own colour, or as a selection while the list has the focus:
+        // Fusion writes it in the button's text colour.
+        const auto* seznam = qstyleoption_cast<const QStyleOptionComboBox*>(o);
+        if (e == CE_ComboBoxLabel && seznam && (o->state & State_HasFocus) && !seznam->editable) {
+            QStyleOptionComboBox vybrany(*seznam);
+            vybrany.palette.setColor(QPalette::ButtonText, o->palette.color(QPalette::HighlightedText));
+            p->setPen(vybrany.palette.color(QPalette::ButtonText));
+            return QProxyStyle::drawControl(e, &vybrany, p, w);
+        }
         QProxyStyle::drawControl(e, o, p, w);
     }
 
