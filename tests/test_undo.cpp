@@ -374,9 +374,12 @@ private Q_SLOTS:
         const Stav pred = stav(*m);
         zpet(*m);
         ctrl_z(*m);
-        QTest::qWait(50);   // anything sent would be read by now on loopback
         POROVNEJ(stav(*m), pred);
-        QCOMPARE(prijato, QByteArray("$Alena43"));
+        // The next move is the next thing the peer reads: the keys sent nothing before it.
+        const QPoint tah = *prvni_tah();
+        klikni(*m, tah.x(), tah.y());
+        const QByteArray dalsi = QByteArray::number(tah.x()) + QByteArray::number(tah.y());
+        QTRY_COMPARE_WITH_TIMEOUT(prijato, QByteArray("$Alena43") + dalsi, 5000);
         peer.abort();
     }
 
