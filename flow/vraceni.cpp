@@ -2,6 +2,8 @@
 
 #include "flow/stav.h"
 
+#include <algorithm>
+
 namespace {
 int index(int x, int y) { return (y - 1) * 8 + x - 1; }
 

@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pyatspi  # noqa: E402
-from hra_pod_xvfb import Program, Selhani, cekej, klavesy, klikni_na, xdotool  # noqa: E402
+from hra_pod_xvfb import Program, Selhani, cekej, klavesy, klikni_na, najdi, ukazany, xdotool  # noqa: E402
 
 POSLEDNI = ", poslední tah"
 
@@ -29,10 +29,10 @@ def deska(program):
 
 
 def na_tahu(program):
-    """The turn line's text, or None while it cannot be read."""
-    o = cekej(lambda: pyatspi.findDescendant(
-        program.aplikace, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name.startswith(("Na tahu je", "Hra skončila"))
-        and o.getState().contains(pyatspi.STATE_SHOWING)), "řádek s hráčem na tahu")
+    """The turn line's text."""
+    o = cekej(lambda: najdi(program.aplikace, lambda o: o.getRole() == pyatspi.ROLE_LABEL
+                            and o.name.startswith(("Na tahu je", "Hra skončila")) and ukazany(o)),
+              "řádek s hráčem na tahu")
     return o.name
 
 
