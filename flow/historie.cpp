@@ -14,6 +14,9 @@ void TMain::zapis_tah(int x, int y, Bunka hrac_tahu)
     ListBox1->scrollToBottom();
     ListBox1->horizontalScrollBar()->setValue(0);   // bringing a long line into view must not shift the list
     historie = pridej_do_historie(historie, x, y);
+    // A pass leaves the mark where it was; a resumed game's replay leaves it on its last move.
+    if (x != 0)
+        Image1->nastav_posledni_tah({x, y});
 }
 
 void TMain::Timer1Timer()

@@ -58,6 +58,9 @@ void kresli_kamen(int x, int y, Bunka barva)
         kreslic()(x, y, barva);
 }
 
+BezKresleni::BezKresleni() : kreslic_(std::exchange(kreslic(), {})) {}
+BezKresleni::~BezKresleni() { kreslic() = std::move(kreslic_); }
+
 QString nazev_pole(int x, int y)
 {
     return QChar(char16_t(u'A' + x - 1)) + QString::number(y);

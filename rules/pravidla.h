@@ -15,6 +15,18 @@ extern Bunka pole[9][9];
 // An empty function draws nothing.
 void nastav_kreslic(std::function<void(int x, int y, Bunka barva)> kreslic);
 void kresli_kamen(int x, int y, Bunka barva);
+// While it lives the rules draw nothing (a position worked out off screen); the hook is put
+// back when it ends.
+class BezKresleni {
+public:
+    BezKresleni();
+    ~BezKresleni();
+    BezKresleni(const BezKresleni&) = delete;
+    BezKresleni& operator=(const BezKresleni&) = delete;
+
+private:
+    std::function<void(int x, int y, Bunka barva)> kreslic_;
+};
 
 inline Bunka souper(Bunka p) { return p == 0 ? 1 : 0; }
 

@@ -57,8 +57,9 @@ private Q_SLOTS:
                 QVERIFY(bunka);
                 QCOMPARE(bunka->role(), QAccessible::Cell);
                 QCOMPARE(bunka->text(QAccessible::Name), QString(QChar(u'A' + x - 1)) + QString::number(y));
-                QCOMPARE(bunka->text(QAccessible::Value), ocekavana_hodnota(x, y));
-                QCOMPARE(bunka->text(QAccessible::Description), ocekavana_hodnota(x, y));
+                const QString posledni = m->Image1->posledni_tah() == QPoint(x, y) ? QStringLiteral(", poslední tah") : QString();
+                QCOMPARE(bunka->text(QAccessible::Value), ocekavana_hodnota(x, y) + posledni);
+                QCOMPARE(bunka->text(QAccessible::Description), ocekavana_hodnota(x, y) + posledni);
                 QCOMPARE(tabulka->cellAt(y - 1, x - 1), bunka);
                 QCOMPARE(deska->indexOfChild(bunka), (y - 1) * 8 + x - 1);
                 QCOMPARE(bunka->parent(), deska);
@@ -91,7 +92,7 @@ private Q_SLOTS:
         QTest::keyClick(m->Image1, Qt::Key_5);
         stiskni(Qt::Key_Return);
         QCOMPARE(pole[6][5], CERNY);
-        QCOMPARE(deska->child(4 * 8 + 5)->text(QAccessible::Value), QStringLiteral("černý kámen"));
+        QCOMPARE(deska->child(4 * 8 + 5)->text(QAccessible::Value), QStringLiteral("černý kámen, poslední tah"));
         QCOMPARE(deska->child(4 * 8 + 4)->text(QAccessible::Value), QStringLiteral("černý kámen"));
         QCOMPARE(deska->focusChild()->text(QAccessible::Name), QStringLiteral("F5"));
         QCOMPARE(m->ListBox1->accessibleDescription(), m->ListBox1->item(0)->text());

@@ -249,7 +249,8 @@ private Q_SLOTS:
         const QImage obraz = main->Image1->grab().toImage();
         for (int x = 1; x <= 8; ++x)
             for (int y = 1; y <= 8; ++y) {
-                const QColor stred = obraz.pixelColor((x - 1) * 70 + 35, (y - 1) * 70 + 35);
+                // Above the centre, clear of the last move's mark.
+                const QColor stred = obraz.pixelColor((x - 1) * 70 + 35, (y - 1) * 70 + 20);
                 if (pole[x][y] == PRAZDNO)
                     QCOMPARE(stred, QColor(166, 202, 240));
                 else

@@ -40,6 +40,7 @@ void TMain::zobraz_pole()
     // once the players are set.
     Image1->nastav_kurzor(Image1->kurzor(), false);
     kurzor_od_startu_ = true;
+    Image1->nastav_posledni_tah({});   // no move made yet
     QPainter p(&Image1->platno);
     p.fillRect(Image1->platno.rect(), barvy::nebeska);
     p.setPen(barvy::namornicka);
@@ -73,6 +74,16 @@ void TMain::vykresli_kamen(int x, int y, Bunka kamen)
     p.end();
     Image1->update(r);
     ohlas_pole(x, y);
+}
+
+void TMain::vymaz_bunku(int x, int y)
+{
+    // Back to the board's sky blue with the cell's top and left lines; the right and bottom
+    // lines are the neighbours'.
+    QPainter p(&Image1->platno);
+    p.fillRect(misto_bunky({x, y}), barvy::nebeska);
+    p.end();
+    vykresli_kamen(x, y, PRAZDNO);
 }
 
 void TMain::Image1MouseDown(Qt::MouseButton tlacitko, int x, int y)

@@ -32,14 +32,44 @@ void Plocha::nastav_kurzor(QPoint b, bool videt)
         update(misto_bunky(kurzor_));
 }
 
+void Plocha::nastav_posledni_tah(QPoint b)
+{
+    if (b == posledni_)
+        return;
+    if (!posledni_.isNull())
+        update(misto_bunky(posledni_));
+    posledni_ = b;
+    if (!posledni_.isNull())
+        update(misto_bunky(posledni_));
+}
+
+QRect tecka_posledniho_tahu(QPoint b)
+{
+    // Six pixels across, centred in the cell: pixels 32..37 of its 70.
+    const QRect bunka = misto_bunky(b);
+    return {bunka.left() + (strana_bunky - 6) / 2, bunka.top() + (strana_bunky - 6) / 2, 6, 6};
+}
+
 void Plocha::paintEvent(QPaintEvent* e)
 {
     Obrazek::paintEvent(e);
+    QPainter p(this);
+    if (!posledni_.isNull()) {
+        // A red dot in a navy ring, so that it shows on the sky blue and on both stones; laid
+        // out of rectangles, so that its pixels are the same on every screen.
+        const QRect t = tecka_posledniho_tahu(posledni_);
+        const auto kruh = [&](QRect r, const QColor& barva) {
+            p.fillRect(r.adjusted(2, 0, -2, 0), barva);
+            p.fillRect(r.adjusted(1, 1, -1, -1), barva);
+            p.fillRect(r.adjusted(0, 2, 0, -2), barva);
+        };
+        kruh(t.adjusted(-1, -1, 1, 1), barvy::namornicka);
+        kruh(t, QColor(255, 0, 0));
+    }
     if (!videt_ || !hasFocus())
         return;
     // A yellow frame two pixels wide between navy edges, inside the cell's lines and round
     // the stone, so that it shows on the sky blue and on both stones.
-    QPainter p(this);
     QRect r = misto_bunky(kurzor_).adjusted(3, 3, -2, -2);
     const QBrush namornicka(barvy::namornicka), zluta(barvy::zluta);
     kresli_hranu(p, r, namornicka, namornicka);

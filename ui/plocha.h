@@ -1,7 +1,8 @@
 #pragma once
 // The board picture as the keyboard plays it: the picture that keeps its pixels, with a
 // cursor drawn over it, never into it, only once the keys have asked for it and only while
-// the board has the focus: one focus mark shows at a time.
+// the board has the focus: one focus mark shows at a time. The cell of the last move carries
+// a small mark, drawn over the picture the same way.
 
 #include "ui/ovladace.h"
 
@@ -20,6 +21,10 @@ public:
     bool kurzor_videt() const { return videt_; }
     // Moves the cursor and shows or hides it; only the cells it leaves and enters are redrawn.
     void nastav_kurzor(QPoint bunka, bool videt);
+    // The cell of the last move, column and row 1..8; a null point for none. Only the cells
+    // the mark leaves and enters are redrawn.
+    QPoint posledni_tah() const { return posledni_; }
+    void nastav_posledni_tah(QPoint bunka);
     // A key pressed while the board has the focus; false passes it on to the screen.
     std::function<bool(QKeyEvent*)> klavesa;
 
@@ -33,6 +38,7 @@ protected:
 private:
     QPoint kurzor_{4, 4};
     bool videt_ = false;
+    QPoint posledni_;
 };
 
 // The board picture: 8 × 8 cells with a closing line, 561 pixels each way.
@@ -44,3 +50,5 @@ QRect misto_bunky(QPoint bunka);
 // The cell, column and row 1..8, under a pixel of the picture; the closing line belongs to
 // the last cell.
 QPoint bunka_na(QPoint bod);
+// The red dot of the last move's mark in cell (x, y); its navy ring lies one pixel round it.
+QRect tecka_posledniho_tahu(QPoint bunka);

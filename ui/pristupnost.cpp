@@ -147,11 +147,12 @@ QString PristupnePole::text(QAccessible::Text t) const
     // The value is also the description: a cell has no other text that AT-SPI passes on.
     if (t != QAccessible::Value && t != QAccessible::Description)
         return {};
+    const QString posledni = deska_->plocha()->posledni_tah() == QPoint(x_, y_) ? QStringLiteral(", poslední tah") : QString();
     switch (pole[x_][y_]) {
     case CERNY:
-        return texty_desky::cerny_kamen;
+        return texty_desky::cerny_kamen + posledni;
     case BILY:
-        return texty_desky::bily_kamen;
+        return texty_desky::bily_kamen + posledni;
     default:
         return !konec && spravny_tah(x_, y_, hrac) ? texty_desky::prazdne_pole + texty_desky::mozny_tah
                                                     : texty_desky::prazdne_pole;

@@ -59,6 +59,7 @@ TMain::TMain() : QWidget(nullptr)
     connect(Timer3, &QTimer::timeout, this, obsluha([this] { Timer3Timer(); }));
     vytvor_sit();
     nastav_klavesnici();
+    nastav_vraceni();
 
     // The rules draw every stone they place or turn through the board view.
     nastav_kreslic([this](int x, int y, Bunka kamen) { vykresli_kamen(x, y, kamen); });

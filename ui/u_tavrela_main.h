@@ -127,6 +127,15 @@ public:
     void zapis_tah(int x, int y, Bunka hrac_tahu);
     void Timer1Timer();
 
+    // --- taking back moves (flow/) --------------------------------------------------------------
+    // Backspace and Ctrl+Z on the board screen.
+    void nastav_vraceni();
+    // Takes back the last move or pass between two players, against the computer back to
+    // the human's previous turn; nothing in a network game or a game that has ended.
+    void vrat_tah();
+    // Tells a screen reader which lines of the move list were taken back.
+    void ohlas_vraceni(const QStringList& radky);
+
     // --- result box (flow/) --------------------------------------------------------------------
     void zobraz_vysledky();
     void SpeedButton13Click();
@@ -179,6 +188,8 @@ public:
     void popisky();
     void vykresli_kamen(int x, int y, Bunka kamen);
     void vykresli_ramecek();
+    // Wipes cell (x, y) back to the empty board's look.
+    void vymaz_bunku(int x, int y);
     void Image1MouseDown(Qt::MouseButton tlacitko, int x, int y);
     // A key on the board: the arrows, Home and End move the cursor, a square's name typed
     // ("d3", also with the Czech number row's "dš") puts it there, Enter and Space play its

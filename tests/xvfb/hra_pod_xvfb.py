@@ -126,7 +126,8 @@ class Program:
         d = {}
         for i in range(self.deska.childCount):
             b = self.deska.getChildAtIndex(i)
-            d[(i % 8 + 1, i // 8 + 1)] = (b.name, b.description)
+            # The last move's mark is read after the value; these games go by the value.
+            d[(i % 8 + 1, i // 8 + 1)] = (b.name, b.description.removesuffix(", poslední tah"))
         return d
 
     def vysledek(self):

@@ -1,0 +1,85 @@
+#include "flow/vraceni.h"
+
+#include "flow/stav.h"
+
+#include <algorithm>
+
+namespace {
+int index(int x, int y) { return (y - 1) * 8 + x - 1; }
+
+// Puts `pole` back as it was when the replay ends, however it ends.
+class UlozenaDeska {
+public:
+    UlozenaDeska() : puvodni_(aktualni_pozice()) {}
+    ~UlozenaDeska()
+    {
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y)
+                pole[x][y] = puvodni_[index(x, y)];
+    }
+    UlozenaDeska(const UlozenaDeska&) = delete;
+    UlozenaDeska& operator=(const UlozenaDeska&) = delete;
+
+private:
+    Pozice puvodni_;
+};
+} // namespace
+
+Pozice aktualni_pozice()
+{
+    Pozice p;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            p[index(x, y)] = pole[x][y];
+    return p;
+}
+
+std::optional<QList<Krok>> prehraj(const QString& zaznam)
+{
+    const UlozenaDeska ulozena;
+    const BezKresleni ticho;
+    inicializuj_pole();
+    QList<Krok> kroky;
+    const qsizetype n = zaznam.size() / 2;
+    for (qsizetype k = 0; k <= n; ++k) {
+        const Bunka p = Bunka(k % 2);
+        kroky.append({aktualni_pozice(), moznych_tahu(p)});
+        if (k == n)
+            break;
+        const int x = zaznam[2 * k].digitValue(), y = zaznam[2 * k + 1].digitValue();
+        if (x == 0 && y == 0) {
+            if (kroky.last().moznosti != 0)
+                return std::nullopt;
+        } else if (x >= 1 && x <= 8 && y >= 1 && y <= 8 && spravny_tah(x, y, p)) {
+            pole[x][y] = p;
+            otoc_kameny(x, y, p);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return kroky;
+}
+
+int po_vraceni(const QList<Krok>& kroky, std::uint8_t typ)
+{
+    const int n = int(kroky.size()) - 1;
+    if (n <= 0)
+        return -1;
+    if (typ != proti_pc)
+        return n - 1;
+    // Black is on turn after an even number of entries.
+    int m = (n - 1) / 2 * 2;
+    while (m > 0 && kroky[m].moznosti == 0)
+        m -= 2;
+    return m;
+}
+
+QPoint posledni_tah_zaznamu(const QString& zaznam, qsizetype pocet)
+{
+    for (qsizetype k = std::min(pocet, zaznam.size() / 2) - 1; k >= 0; --k) {
+        const int x = zaznam[2 * k].digitValue(), y = zaznam[2 * k + 1].digitValue();
+        if (x >= 1 && y >= 1)
+            return {x, y};
+    }
+    return {};
+}

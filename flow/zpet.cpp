@@ -1,0 +1,80 @@
+// Taking back moves in a game played at this computer: Backspace or Ctrl+Z on the board
+// screen. The game goes back as if the moves had not been played; the clocks keep what
+// they have counted.
+
+#include "flow/stav.h"
+#include "flow/vraceni.h"
+#include "ui/u_tavrela_main.h"
+
+#include <QShortcut>
+
+void TMain::nastav_vraceni()
+{
+    // On the whole board screen; a text field of the game menu keeps its own Backspace and
+    // Ctrl+Z, as Qt lets an editing control override a shortcut.
+    for (const QKeySequence& klavesy : {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)}) {
+        auto* zkratka = new QShortcut(klavesy, deska);
+        zkratka->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(zkratka, &QShortcut::activated, this, obsluha([this] { vrat_tah(); }));
+    }
+}
+
+void TMain::vrat_tah()
+{
+    // Not over the network (the peer has no message for it) and not once the result stands.
+    if (konec || (typ_hry != proti_pc && typ_hry != lokalni) || !deska->isVisible() || !deska->isEnabled())
+        return;
+    // Only as far as the record reaches: every line of the list in `historie`, and the board
+    // and the player on turn exactly what the record plays to.
+    const qsizetype n = historie.size() / 2;
+    if (ListBox1->count() != n || hrac != n % 2)
+        return;
+    const std::optional<QList<Krok>> kroky = prehraj(historie);
+    if (!kroky || kroky->last().pozice != aktualni_pozice())
+        return;
+    const int m = po_vraceni(*kroky, typ_hry);
+    if (m < 0)
+        return;
+
+    // The computer's answer waiting for its delay must never land.
+    Timer3->stop();
+    QStringList vracene;
+    for (int i = m; i < n; ++i)
+        vracene << ListBox1->item(i)->text();
+
+    // Only the cells that differ are redrawn; a cell that empties is wiped first, since a
+    // stone drawn as empty stays visible.
+    const Pozice& cil = (*kroky)[m].pozice;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            const Bunka b = cil[(y - 1) * 8 + x - 1];
+            if (pole[x][y] == b)
+                continue;
+            pole[x][y] = b;
+            if (b == PRAZDNO)
+                vymaz_bunku(x, y);
+            else
+                vykresli_kamen(x, y, b);
+        }
+    historie.truncate(2 * m);
+    while (ListBox1->count() > m)
+        delete ListBox1->takeItem(ListBox1->count() - 1);
+    if (m > 0)
+        ListBox1->setCurrentRow(m - 1);
+    ListBox1->scrollToBottom();
+    Image1->nastav_posledni_tah(posledni_tah_zaznamu(historie, m));
+    hrac = Bunka(m % 2);
+    // The advice must not take the cursor from the cell the user left it on.
+    kurzor_rady_ = -1;
+    zobraz_pocty();
+    if (typ_hry == proti_pc && radit)
+        porad(0);
+    zobraz_hrace();
+    ohlas_vraceni(vracene);
+}
+
+void TMain::ohlas_vraceni(const QStringList& radky)
+{
+    // Spoken as the move list's description, as a move is.
+    ListBox1->setAccessibleDescription(QStringLiteral("Vráceno: ") + radky.join(QStringLiteral(", ")));
+}
