@@ -17,6 +17,8 @@ balicky=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-multimedia-dev fonts
          desktop-file-utils appstream dpkg-dev file "${dalsi_balicky[@]}")
 # A whole game under an X server of its own, read through AT-SPI as a screen reader does.
 balicky+=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi)
+# Orca itself listens to the program under that X server, with a window manager.
+balicky+=(orca openbox)
 chybi=()
 for b in "${balicky[@]}"; do
     dpkg-query -W -f='${Status}' "$b" 2>/dev/null | grep -q "install ok installed" || chybi+=("$b")

@@ -56,6 +56,7 @@ void TMain::priprav_menu()
     connect(ComboBox2, &QComboBox::activated, this, obsluha([this] { ComboBox2Change(); }));
     for (Tlacitko* t : {SpeedButton4, SpeedButton7, SpeedButton6, SpeedButton5})
         t->setFocusPolicy(Qt::TabFocus);   // Tab goes round the menu (ui/klavesnice.cpp)
+    pojmenuj_menu();
 }
 
 void TMain::SpeedButton10Click()

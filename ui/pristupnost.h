@@ -1,0 +1,17 @@
+#pragma once
+// What a screen reader is told about the controls beyond the board: the frames as groupings,
+// the screens as named panels, the waiting bars as progress bars, and item views whose rows
+// are focused only while the view has the keyboard focus and show only while it shows.
+
+#include <QAccessible>
+
+class QWidget;
+
+namespace pristupnost {
+
+// The role a screen reader sees for a plain widget: set before the widget is first read.
+void nastav_roli(QWidget* w, QAccessible::Role role);
+// The interfaces of the controls above, or null for Qt's own.
+QAccessibleInterface* rozhrani(const QString& trida, QObject* objekt);
+
+} // namespace pristupnost
