@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QPointer>
 
 namespace {
@@ -210,9 +211,27 @@ QAccessible::State Radek::state() const
     return s;
 }
 
+// Qt's list view tells of the focus on its current row whenever that row changes, the
+// focus being there or not; past it, to the item view's own handling.
+class SeznamTahu : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void currentChanged(const QModelIndex& aktualni, const QModelIndex& predchozi) override
+    {
+        if (hasFocus())
+            QListWidget::currentChanged(aktualni, predchozi);
+        else
+            QAbstractItemView::currentChanged(aktualni, predchozi);
+    }
+};
+
 } // namespace
 
 namespace pristupnost {
+
+QListWidget* seznam_tahu(QWidget* rodic) { return new SeznamTahu(rodic); }
 
 void nastav_roli(QWidget* w, QAccessible::Role role) { w->setProperty(vlastnost_role, static_cast<int>(role)); }
 

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 
+class QListWidget;
 class QWidget;
 
 namespace pristupnost {
@@ -13,5 +14,9 @@ namespace pristupnost {
 void nastav_roli(QWidget* w, QAccessible::Role role);
 // The interfaces of the controls above, or null for Qt's own.
 QAccessibleInterface* rozhrani(const QString& trida, QObject* objekt);
+
+// The move list: as Qt's own, except that the program moving its current row while the
+// focus is elsewhere does not tell a screen reader the focus has come to it.
+QListWidget* seznam_tahu(QWidget* rodic);
 
 } // namespace pristupnost

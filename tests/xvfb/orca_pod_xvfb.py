@@ -72,6 +72,9 @@ class Orca:
         self._bezi()
         return [m.group(1) for m in VETA.finditer(self._text()[self.od:])]
 
+    def vety_vsechny(self):
+        return VETA.findall(self._text())
+
     def znacka(self):
         self.od = len(self._text())
 
@@ -91,9 +94,14 @@ class Orca:
                 self.proces.wait()
 
 
+def zamereny(program, role):
+    """The focused object of the role; the board and its cursor's cell both report it."""
+    return hra.najdi(program.aplikace, lambda o: o.getRole() == role and o.getState().contains(pyatspi.STATE_FOCUSED))
+
+
 def fokus_je(program, role, jmeno=None):
-    f = program.fokus()
-    return f is not None and f.getRole() == role and (jmeno is None or f.name == jmeno)
+    f = zamereny(program, role)
+    return f is not None and (jmeno is None or f.name == jmeno)
 
 
 def krok(orca, klavesa, co, podminka):
@@ -107,10 +115,12 @@ def obsahuje(text):
     return lambda vety: any(text in v for v in vety)
 
 
+BUNKA = re.compile(r"([A-H][1-8])\. (černý kámen|bílý kámen|prázdné pole(, možný tah)?)\.?")
+
+
 def jedna_bunka(vety):
-    """Orca has spoken one cell and nothing else: "E4" followed by its content."""
-    bunky = [v for v in vety if re.search(r"\b[A-H][1-8]\b", v)]
-    return bunky and len(vety) == 1 and len(re.findall(r"\b[A-H][1-8]\b", vety[0])) == 1
+    """Orca has spoken one cell and nothing else: its square, then what lies on it."""
+    return BUNKA.fullmatch(" ".join(vety))
 
 
 def hraj(program, orca):
@@ -118,22 +128,27 @@ def hraj(program, orca):
     cekej(lambda: fokus_je(program, pyatspi.ROLE_TEXT), "pole se jménem")
     orca.cekej_na(obsahuje("Jméno"), "Orca řekne Jméno s polem")
     xdotool("type", "--delay", "15", "Alena")
-    # Tab: "Síťová hra", then the first option inside the frame of the local game.
-    klavesy("Tab")
-    cekej(lambda: fokus_je(program, pyatspi.ROLE_RADIO_BUTTON, "Síťová hra"), "Síťová hra")
+    # Tab: past the options not chosen and the white player's field, which is off, to the
+    # option chosen inside the frame of the local game.
     krok(orca, "Tab", "Orca řekne volbu v rámečku", obsahuje("Člověk proti počítači"))
     krok(orca, "Tab", "Orca řekne radit", obsahuje("radit"))
     klavesy("space")
-    cekej(lambda: program.fokus().getState().contains(pyatspi.STATE_CHECKED), "radit zaškrtnuto")
+    cekej(lambda: zamereny(program, pyatspi.ROLE_CHECK_BOX).getState().contains(pyatspi.STATE_CHECKED), "radit zaškrtnuto")
     # The game against the computer with advice: the advice is told.
     orca.znacka()
     klavesy("Return")
     program.deska = cekej(lambda: program.prvek(pyatspi.ROLE_PANEL, "Hrací deska"), "deska")
     orca.cekej_na(obsahuje("Nejvýhodnější je na"), "Orca řekne radu")
-    # Down: one cell, and nothing else.
-    krok(orca, "Down", "Orca řekne po šipce dolů jedno pole", jedna_bunka)
-    vety = krok(orca, "Down", "Orca řekne po šipce dolů jedno pole", jedna_bunka)
-    print("šipka dolů:", vety)
+    # The first key shows the cursor where it stands; then each Down speaks one cell, and
+    # nothing else.
+    klavesy("Down")
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TABLE_CELL), "kurzor")
+    for _ in range(2):
+        pred = zamereny(program, pyatspi.ROLE_TABLE_CELL).name
+        shoda = krok(orca, "Down", "Orca řekne po šipce dolů jedno pole", jedna_bunka)
+        ted = cekej(lambda: (f := zamereny(program, pyatspi.ROLE_TABLE_CELL)) and f.name != pred and f, "kurzor dolů")
+        if shoda.group(1) != ted.name:
+            raise Selhani("Orca neřekla pole pod %s, ale %s" % (pred, shoda.group(0)))
     # A move by a typed square: the move is told and no list takes the focus.
     bunky = program.bunky()
     x, y = min((k for k, (_, h) in bunky.items() if h.endswith("možný tah")), key=lambda k: (k[1], k[0]))
@@ -195,6 +210,8 @@ def main():
         napoveda_a_cekani(program, orca)
     except Selhani as e:
         print("SELHÁNÍ:", e, file=sys.stderr)
+        if orca:
+            print("Orca řekla:", *orca.vety_vsechny()[-25:], sep="\n  ", file=sys.stderr)
         return 1
     finally:
         if program:
@@ -203,6 +220,8 @@ def main():
             orca.konec()
         spravce.terminate()
         spravce.wait(timeout=hra.LIMIT)
+        if os.environ.get("ORCA_LOG_KOPIE"):   # kept for a look after a failure
+            subprocess.run(["cp", os.path.join(adresar, "orca.log"), os.environ["ORCA_LOG_KOPIE"]], check=False)
         subprocess.run(["rm", "-rf", adresar], check=False)
     print("Orca řekla, co měla.")
     return 0
