@@ -165,57 +165,66 @@ def hraj(program, orca):
         raise Selhani("seznam tahů vzal fokus: %r" % vety)
     if not fokus_je(program, pyatspi.ROLE_TABLE_CELL):
         raise Selhani("fokus opustil desku")
-    print("tahy:", vety)
 
 
-def napoveda_a_cekani(program, orca):
-    """Escape closes the help and cancels the server's waiting screen."""
-    # To the menu by Tab, then its help.
-    for _ in range(6):
-        if fokus_je(program, pyatspi.ROLE_PUSH_BUTTON, "Menu"):
-            break
+def tabem_na(program, role, jmeno, kolikrat=12):
+    for _ in range(kolikrat):
+        if fokus_je(program, role, jmeno):
+            return
         klavesy("Tab")
+    cekej(lambda: fokus_je(program, role, jmeno), "Tab na " + jmeno)
+
+
+def napoveda(program, orca):
+    """The help from the game menu, told as it opens; Escape closes it."""
+    tabem_na(program, pyatspi.ROLE_PUSH_BUTTON, "Menu")
     klavesy("Return")
-    for _ in range(8):
-        if fokus_je(program, pyatspi.ROLE_PUSH_BUTTON, "Nápověda"):
-            break
-        klavesy("Tab")
+    tabem_na(program, pyatspi.ROLE_PUSH_BUTTON, "Nápověda")
     krok(orca, "Return", "Orca řekne nápovědu", obsahuje("Témata nápovědy"))
     strom = cekej(lambda: program.prvek(pyatspi.ROLE_TREE, "Témata nápovědy"), "nápověda")
     klavesy("Escape")
     cekej(lambda: not hra.ukazany(strom), "Escape zavře nápovědu")
-    # Back to a new game, then the server's waiting screen, cancelled by Escape.
-    for _ in range(8):
-        if fokus_je(program, pyatspi.ROLE_PUSH_BUTTON, "Konec hry"):
-            break
-        klavesy("Tab")
-    klavesy("Return")
-    cekej(lambda: fokus_je(program, pyatspi.ROLE_TEXT), "obrazovka nové hry")
-    klavesy("shift+Tab", "Right")   # "Lokální hra" → "Síťová hra"
+
+
+def cekani(program, orca):
+    """The server's waiting screen, told as it shows; Escape cancels it."""
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TEXT), "pole se jménem")
+    xdotool("type", "--delay", "15", "Alena")
+    klavesy("shift+Tab", "Right")   # "Lokální hra", then "Síťová hra" beside it
     cekej(lambda: fokus_je(program, pyatspi.ROLE_RADIO_BUTTON, "Síťová hra"), "Síťová hra")
-    krok(orca, "Return", "Orca řekne čekání", obsahuje("Čekám na připojení klienta"))
-    cekani = cekej(lambda: program.prvek(pyatspi.ROLE_PANEL, "Čekám na připojení klienta..."), "čekání")
+    tabem_na(program, pyatspi.ROLE_RADIO_BUTTON, "Server")
+    orca.znacka()
+    klavesy("Return")
+    panel = cekej(lambda: program.prvek(pyatspi.ROLE_PANEL, "Čekám na připojení klienta..."), "čekání")
+    # Its "Zrušit" takes the focus, within the panel named by its caption.
+    orca.cekej_na(obsahuje("Čekám na připojení klienta"), "Orca řekne čekání")
     klavesy("Escape")
-    cekej(lambda: not hra.ukazany(cekani), "Escape zruší čekání")
+    cekej(lambda: not hra.ukazany(panel), "Escape zruší čekání")
 
 
 def main():
     adresar = tempfile.mkdtemp()
     spravce = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    orca = program = None
+    orca = None
+    selhani = []
     try:
         orca = Orca(adresar)
-        program = hra.Program(sys.argv[1])
-        hraj(program, orca)
-        napoveda_a_cekani(program, orca)
+        # Each part in a program of its own, so that one failing leaves the others to run.
+        for cast in ((hraj, napoveda), (cekani,)):
+            program = hra.Program(sys.argv[1])
+            try:
+                for krok_testu in cast:
+                    krok_testu(program, orca)
+            except Selhani as e:
+                selhani.append("%s: %s" % (krok_testu.__name__, e))
+                print("SELHÁNÍ:", selhani[-1], file=sys.stderr)
+                print("Orca řekla:", *orca.vety_vsechny()[-25:], sep="\n  ", file=sys.stderr)
+            finally:
+                program.konec()
     except Selhani as e:
+        selhani.append(str(e))
         print("SELHÁNÍ:", e, file=sys.stderr)
-        if orca:
-            print("Orca řekla:", *orca.vety_vsechny()[-25:], sep="\n  ", file=sys.stderr)
-        return 1
     finally:
-        if program:
-            program.konec()
         if orca:
             orca.konec()
         spravce.terminate()
@@ -223,6 +232,8 @@ def main():
         if os.environ.get("ORCA_LOG_KOPIE"):   # kept for a look after a failure
             subprocess.run(["cp", os.path.join(adresar, "orca.log"), os.environ["ORCA_LOG_KOPIE"]], check=False)
         subprocess.run(["rm", "-rf", adresar], check=False)
+    if selhani:
+        return 1
     print("Orca řekla, co měla.")
     return 0
 
