@@ -390,12 +390,16 @@ void TestAccessibility::the_advice_is_told_as_it_changes()
     const QString rada = m->Label17->text().simplified();
     QVERIFY(rada.startsWith(QStringLiteral("Máte")));
     QTRY_VERIFY2(ohlaseno(*m).endsWith(rada), qPrintable(ohlaseno(*m)));
-    // The computer answers a move; then the new advice is told after both moves.
+    // The computer answers a move; then the advice is told after both moves, where it has
+    // changed (the same advice again is not told twice).
     klikni(*m, 4, 3);
     QTRY_COMPARE(m->ListBox1->count(), 2);
     const QString nova = m->Label17->text().simplified();
-    QTRY_VERIFY2(ohlaseno(*m).endsWith(nova) && ohlaseno(*m).startsWith(m->ListBox1->item(1)->text()),
-                 qPrintable(ohlaseno(*m)));
+    QTRY_VERIFY2(ohlaseno(*m).startsWith(m->ListBox1->item(1)->text()), qPrintable(ohlaseno(*m)));
+    if (nova != rada)
+        QVERIFY2(ohlaseno(*m).endsWith(nova), qPrintable(ohlaseno(*m)));
+    else
+        QVERIFY2(!ohlaseno(*m).contains(QStringLiteral("Máte")), qPrintable(ohlaseno(*m)));
 }
 
 QTEST_MAIN(TestAccessibility)
