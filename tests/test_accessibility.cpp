@@ -4,6 +4,7 @@
 
 #include "flow/stav.h"
 #include "prostredi.h"
+#include "ui/texty_desky.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -28,13 +29,42 @@ void hra_dvou(TMain& m, const QString& cerny = QStringLiteral("Alena"))
     m.Edit2->setText(QStringLiteral("Jakub"));
     klikni(m.SpeedButton1);
 }
+
+QAccessibleInterface* rozhrani(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+
+// Every interface under `koren` that reports the focus, and every one that shows though a
+// widget it lies in is hidden.
+void projdi(QAccessibleInterface* koren, QStringList& se_zamerem, QStringList& ukazane_skryte, int hloubka = 0)
+{
+    if (!koren || hloubka > 30)
+        return;
+    const QAccessible::State s = koren->state();
+    const QString kdo = koren->text(QAccessible::Name) + u'/' + QString::number(koren->role());
+    if (s.focused)
+        se_zamerem.append(kdo);
+    for (QAccessibleInterface* i = koren; i; i = i->parent()) {
+        auto* w = qobject_cast<QWidget*>(i->object());
+        if (w && !w->isVisible()) {
+            if (!s.invisible)
+                ukazane_skryte.append(kdo);
+            break;
+        }
+        if (w && w->isWindow())
+            break;
+    }
+    for (int i = 0; i < koren->childCount(); ++i)
+        projdi(koren->child(i), se_zamerem, ukazane_skryte, hloubka + 1);
+}
+
+// What the window has told a screen reader last.
+QString ohlaseno(TMain& m) { return m.ohlaseni()->text(QAccessible::Name); }
 } // namespace
 
 class TestAccessibility : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void the_board_is_a_table_of_64_cells()
+    void the_board_is_8_by_8_cells()
     {
         Prostredi p;
         auto m = otevri(p);
@@ -43,7 +73,7 @@ private Q_SLOTS:
             klikni(*m, x, y);
         QAccessibleInterface* deska = QAccessible::queryAccessibleInterface(m->Image1);
         QVERIFY(deska);
-        QCOMPARE(deska->role(), QAccessible::Table);
+        QCOMPARE(deska->role(), QAccessible::Grouping);   // no table: Orca would read whole rows
         QCOMPARE(deska->text(QAccessible::Name), QStringLiteral("Hrací deska"));
         QCOMPARE(deska->childCount(), 64);
         QAccessibleTableInterface* tabulka = deska->tableInterface();
@@ -144,7 +174,234 @@ private Q_SLOTS:
         QCOMPARE(zavrit->text(QAccessible::Name), QStringLiteral("Zavřít"));
         QCOMPARE(zavrit->text(QAccessible::Description), vysledek);
     }
+
+    void the_screens_and_controls_have_roles_and_names();
+    void one_focus_and_nothing_hidden_shows();
+    void the_board_reads_by_rows_columns_and_points();
+    void no_move_is_offered_once_the_game_is_over();
+    void stones_are_counted_in_czech();
+    void what_happens_is_told();
+    void the_advice_is_told_as_it_changes();
 };
+
+void TestAccessibility::the_screens_and_controls_have_roles_and_names()
+{
+    Prostredi p;
+    auto m = otevri(p);
+    m->priprav_menu();
+    m->priprav_help();
+    const struct {
+        QWidget* w;
+        QAccessible::Role role;
+        const char* nazev;
+    } ocekavane[] = {
+        {m->nova, QAccessible::Pane, "Nová hra"},
+        {m->deska, QAccessible::Pane, "Hra"},
+        {m->menu, QAccessible::Pane, "Menu"},
+        {m->help, QAccessible::Pane, "Nápověda"},
+        {m->vysledky, QAccessible::Pane, "Výsledek hry"},
+        {m->Panel4, QAccessible::Pane, "Čekám na připojení klienta..."},
+        {m->Panel5, QAccessible::Pane, "Připojuji se k serveru..."},
+        {m->GroupBox1, QAccessible::Grouping, ""},
+        {m->GroupBox2, QAccessible::Grouping, ""},
+        {m->GroupBox3, QAccessible::Grouping, "Uložení aktuální hry"},
+        {m->GroupBox4, QAccessible::Grouping, ""},
+        {m->Edit1, QAccessible::EditableText, "Jméno černého hráče"},
+        {m->Edit2, QAccessible::EditableText, "Jméno bílého hráče"},
+        {m->Edit3, QAccessible::EditableText, "port"},
+        {m->Edit4, QAccessible::EditableText, "server"},
+        {m->Edit5, QAccessible::EditableText, "port"},
+        {m->Edit6, QAccessible::EditableText, "Název hry"},
+        {m->ComboBox1, QAccessible::ComboBox, "Uložená hra"},
+        {m->ComboBox2, QAccessible::ComboBox, "Uložená hra"},
+        {m->ListBox1, QAccessible::List, "Historie tahů"},
+        {m->TreeView1, QAccessible::Tree, "Témata nápovědy"},
+        {m->RichEdit1, QAccessible::EditableText, "Pravidla hry"},
+        {m->Image10, QAccessible::ProgressBar, ""},
+        {m->Image9, QAccessible::ProgressBar, ""},
+    };
+    for (const auto& o : ocekavane) {
+        QAccessibleInterface* i = rozhrani(o.w);
+        QVERIFY(i);
+        QCOMPARE(i->role(), o.role);
+        QCOMPARE(i->text(QAccessible::Name), QString::fromUtf8(o.nazev));
+    }
+    // The waiting bar's value is the length drawn.
+    m->Image10->Tag = 120;
+    QAccessibleValueInterface* hodnota = rozhrani(m->Image10)->valueInterface();
+    QVERIFY(hodnota);
+    QCOMPARE(hodnota->currentValue().toInt(), 120);
+    QCOMPARE(hodnota->maximumValue().toInt(), m->Image10->width());
+    // The help's topics read as its rows, the header before them as Qt counts it.
+    QAccessibleInterface* temata = rozhrani(m->TreeView1);
+    QCOMPARE(temata->childCount(), m->TreeView1->topLevelItemCount() + 1);
+    QCOMPARE(temata->child(1)->role(), QAccessible::TreeItem);
+    QCOMPARE(temata->child(1)->text(QAccessible::Name), m->TreeView1->topLevelItem(0)->text(0));
+    QCOMPARE(temata->indexOfChild(temata->child(2)), 2);
+    QCOMPARE(temata->child(2)->parent(), temata);
+}
+
+void TestAccessibility::one_focus_and_nothing_hidden_shows()
+{
+    Prostredi p;
+    auto m = otevri(p);
+    QAccessibleInterface* okno = rozhrani(m.get());
+    auto over = [&](const QString& kde, const QString& zamer) {
+        QStringList se_zamerem, ukazane_skryte;
+        projdi(okno, se_zamerem, ukazane_skryte);
+        QVERIFY2(ukazane_skryte.isEmpty(), qPrintable(kde + u':' + ukazane_skryte.join(u',')));
+        // The control with the focus, and within a board or list the cell or row it is on.
+        QVERIFY2(!se_zamerem.isEmpty() && se_zamerem.size() <= 2 && se_zamerem.last().startsWith(zamer + u'/'),
+                 qPrintable(kde + u':' + se_zamerem.join(u',')));
+        if (se_zamerem.size() == 2) {
+            QAccessibleInterface* f = rozhrani(QApplication::focusWidget());
+            QVERIFY2(se_zamerem[0].startsWith(f->text(QAccessible::Name) + u'/') && f->focusChild(),
+                     qPrintable(kde + u':' + se_zamerem.join(u',')));
+        }
+    };
+    over(QStringLiteral("start"), QStringLiteral("Jméno černého hráče"));
+    hra_dvou(*m);
+    QAccessibleInterface* deska = rozhrani(m->Image1);
+    over(QStringLiteral("deska"), QStringLiteral("D3"));
+    // A move: the move list's new row is selected, but the focus stays on the board.
+    klikni(*m, 4, 3);
+    QCOMPARE(m->ListBox1->count(), 1);
+    QAccessibleInterface* radek = rozhrani(m->ListBox1)->child(0);
+    QVERIFY(radek->state().selected);
+    QVERIFY(!radek->state().focused);
+    over(QStringLiteral("po tahu"), QStringLiteral("D3"));
+    // The focus on a button: no cell has it.
+    m->SpeedButton9->setFocus();
+    QVERIFY(!deska->focusChild());
+    over(QStringLiteral("tlačítko"), QStringLiteral("Vzdát tah"));
+    // The help over the board, then closed again: its topic list keeps its current row
+    // but neither focus nor showing.
+    m->Image1->setFocus();
+    m->zobraz_help();
+    over(QStringLiteral("nápověda"), m->TreeView1->currentItem()->text(0));
+    m->SpeedButton8Click();
+    over(QStringLiteral("po nápovědě"), QStringLiteral("D3"));
+    // The board hidden behind the new-game screen.
+    m->opust_hru();
+    QVERIFY(!m->deska->isVisible());
+    QVERIFY(!deska->focusChild());
+    for (int i = 0; i < 64; ++i)
+        QVERIFY(deska->child(i)->state().invisible);
+    over(QStringLiteral("nová hra"), QStringLiteral("Jméno černého hráče"));
+}
+
+void TestAccessibility::the_board_reads_by_rows_columns_and_points()
+{
+    Prostredi p;
+    auto m = otevri(p);
+    hra_dvou(*m);
+    QAccessibleInterface* deska = rozhrani(m->Image1);
+    QAccessibleTableInterface* tabulka = deska->tableInterface();
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(tabulka->rowDescription(i), QString::number(i + 1));
+        QCOMPARE(tabulka->columnDescription(i), QString(QChar(u'A' + i)));
+    }
+    // A point names the cell under it, and nothing just outside the board.
+    const struct {
+        QPoint bod;
+        const char* bunka;
+    } body[] = {{{0, 0}, "A1"},     {{560, 0}, "H1"},   {{0, 560}, "A8"},     {{560, 560}, "H8"},
+                {{69, 70}, "A2"},   {{70, 69}, "B1"},   {{-1, 10}, nullptr},  {{10, -1}, nullptr},
+                {{561, 10}, nullptr}, {{10, 561}, nullptr}};
+    for (const auto& b : body) {
+        QAccessibleInterface* i = deska->childAt(m->Image1->mapToGlobal(b.bod).x(), m->Image1->mapToGlobal(b.bod).y());
+        if (!b.bunka)
+            QVERIFY2(!i, qPrintable(i ? i->text(QAccessible::Name) : QString()));
+        else {
+            QVERIFY(i);
+            QCOMPARE(i->text(QAccessible::Name), QString::fromLatin1(b.bunka));
+        }
+    }
+}
+
+void TestAccessibility::no_move_is_offered_once_the_game_is_over()
+{
+    auto moznych = [](TMain& m) {
+        int n = 0;
+        for (int i = 0; i < 64; ++i)
+            n += rozhrani(m.Image1)->child(i)->text(QAccessible::Value).endsWith(texty_desky::mozny_tah);
+        return n;
+    };
+    {   // ended by its last move
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        rozestav(*m, {"BW......", "........", "........", "........", "........", "........", "........", "........"});
+        QCOMPARE(moznych(*m), 1);
+        klikni(*m, 3, 1);
+        QVERIFY(konec);
+        // A position with moves on the finished game's board: none is offered.
+        rozestav(*m, {"........", "........", "........", "...BW...", "...WB...", "........", "........", "........"});
+        QVERIFY(moznych_tahu(hrac) > 0);
+        QCOMPARE(moznych(*m), 0);
+    }
+    {   // broken off as the peer left
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        pripojeno = true;
+        QVERIFY(moznych(*m) > 0);
+        m->ClientSocket1Disconnect();
+        QVERIFY(konec);
+        QCOMPARE(moznych(*m), 0);
+    }
+}
+
+void TestAccessibility::stones_are_counted_in_czech()
+{
+    const std::pair<int, const char*> pocty[] = {{0, "0 kamenů"}, {1, "1 kámen"},  {2, "2 kameny"},  {3, "3 kameny"},
+                                                 {4, "4 kameny"}, {5, "5 kamenů"}, {21, "21 kamenů"}, {64, "64 kamenů"}};
+    for (auto [n, text] : pocty)
+        QCOMPARE(texty_desky::kamenu(n), QString::fromUtf8(text));
+}
+
+void TestAccessibility::what_happens_is_told()
+{
+    Prostredi p;
+    auto m = otevri(p);
+    QCOMPARE(m->ohlaseni()->role(), QAccessible::Notification);
+    hra_dvou(*m);
+    QTRY_COMPARE(ohlaseno(*m), QStringLiteral("Na tahu je Alena"));
+    klikni(*m, 4, 3);
+    QTRY_COMPARE(ohlaseno(*m), m->ListBox1->item(0)->text() + QStringLiteral(". Na tahu je Jakub"));
+    // The computer's or the peer's move is told as the own one: whatever the move list writes.
+    m->hraj(3, 3, BILY);
+    QTRY_VERIFY(ohlaseno(*m).startsWith(m->ListBox1->item(1)->text()));
+    // The end: the result, as the result box shows it, not the turn line.
+    rozestav(*m, {"BW......", "........", "........", "........", "........", "........", "........", "........"});
+    klikni(*m, 3, 1);
+    QVERIFY(m->vysledky->isVisible());
+    QTRY_VERIFY(ohlaseno(*m).contains(m->Label10->text().simplified()));
+    QVERIFY(ohlaseno(*m).startsWith(m->ListBox1->item(m->ListBox1->count() - 1)->text()));
+}
+
+void TestAccessibility::the_advice_is_told_as_it_changes()
+{
+    Prostredi p;
+    auto m = otevri(p);
+    m->Edit1->setText(QStringLiteral("Alena"));
+    m->CheckBox1->setChecked(true);
+    klikni(m->SpeedButton1);
+    QVERIFY(m->GroupBox4->isVisible());
+    const QString rada = m->Label17->text().simplified();
+    QVERIFY(rada.startsWith(QStringLiteral("Máte")));
+    QTRY_VERIFY2(ohlaseno(*m).endsWith(rada), qPrintable(ohlaseno(*m)));
+    // The computer answers a move; then the advice is told after both moves, where it has
+    // changed (the same advice again is not told twice).
+    klikni(*m, 4, 3);
+    QTRY_COMPARE(m->ListBox1->count(), 2);
+    const QString nova = m->Label17->text().simplified();
+    QTRY_VERIFY2(ohlaseno(*m).startsWith(m->ListBox1->item(1)->text()), qPrintable(ohlaseno(*m)));
+    if (nova != rada)
+        QVERIFY2(ohlaseno(*m).endsWith(nova), qPrintable(ohlaseno(*m)));
+    else
+        QVERIFY2(!ohlaseno(*m).contains(QStringLiteral("Máte")), qPrintable(ohlaseno(*m)));
+}
 
 QTEST_MAIN(TestAccessibility)
 #include "test_accessibility.moc"

@@ -22,6 +22,8 @@ balicky+=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi)
 balicky+=(nftables)
 # The package as Debian checks it: lintian, and the manual pages rendered as man shows them.
 balicky+=(lintian man-db groff-base)
+# Orca itself listens to the program under that X server, with a window manager.
+balicky+=(orca openbox)
 chybi=()
 for b in "${balicky[@]}"; do
     dpkg-query -W -f='${Status}' "$b" 2>/dev/null | grep -q "install ok installed" || chybi+=("$b")

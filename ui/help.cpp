@@ -61,6 +61,7 @@ void TMain::priprav_help()
         platforma::osetri([&] { TreeView1Change(polozka); });
     });
     TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+    pojmenuj_help();
 }
 
 void TMain::zobraz_help()

@@ -54,6 +54,7 @@ void TMain::priprav_menu()
     // A choice made by the user, not the refilling of the list.
     connect(ComboBox2, &QComboBox::activated, this, obsluha([this] { ComboBox2Change(); }));
     sleduj_seznam(ComboBox2);
+    pojmenuj_menu();
 }
 
 void TMain::SpeedButton10Click()

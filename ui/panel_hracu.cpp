@@ -4,6 +4,7 @@
 #include "assets/artwork.h"
 #include "flow/stav.h"
 #include "platform/platforma.h"
+#include "ui/pristupnost.h"
 #include "ui/u_tavrela_main.h"
 
 #include <QPainter>
@@ -39,7 +40,7 @@ void TMain::vytvor_panel_hracu()
     Label23->setWordWrap(true);
     Label22 = popisek(Panel3, QStringLiteral("Historie tahů:"), {16, 304, 0, 0}, tahoma(13), Qt::white);
 
-    ListBox1 = new QListWidget(Panel3);
+    ListBox1 = pristupnost::seznam_tahu(Panel3);
     ListBox1->setGeometry(16, 320, 177, dlouhy_seznam);
     ListBox1->setFont(tahoma(11));
     ListBox1->setUniformItemSizes(true);

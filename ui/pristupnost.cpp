@@ -1,8 +1,10 @@
-// The board for a screen reader: a table of 8 × 8 cells, each named by its square and
+// The board for a screen reader: 8 × 8 cells, each named by its square and
 // valued by what lies on it; the keyboard's cursor is the focused cell. Also the names of
 // the player boxes and what is announced as the game goes on.
 
 #include "flow/stav.h"
+#include "ui/help_texty.h"
+#include "ui/pristupnost.h"
 #include "ui/texty_desky.h"
 #include "ui/u_tavrela_main.h"
 
@@ -10,10 +12,31 @@
 #include <QAccessibleWidget>
 #include <QWindow>
 #include <array>
+#include <functional>
+#include <utility>
 
 namespace {
 
 class PristupnaDeska;
+
+// Calls `co` when the watched object receives an event of type `typ`.
+class Pozorovatel : public QObject {
+public:
+    Pozorovatel(QObject* rodic, QEvent::Type typ, std::function<void()> co)
+        : QObject(rodic), typ_(typ), co_(std::move(co))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == typ_)
+            co_();
+        return false;
+    }
+
+private:
+    QEvent::Type typ_;
+    std::function<void()> co_;
+};
 
 // A cell's place among the board's children: row by row from the top.
 int index_bunky(QPoint b) { return (b.y() - 1) * 8 + b.x() - 1; }
@@ -55,10 +78,12 @@ private:
     int x_, y_;
 };
 
-// The board picture as a table, row by row from the top, columns A to H.
+// The board picture: a grouping of 64 cells, row by row from the top, columns A to H, that
+// answers as a table of 8 × 8 to whoever asks. Not in the role of a table: Orca reads a
+// table's whole row when the focus moves up or down, where the player wants the one cell.
 class PristupnaDeska : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit PristupnaDeska(Plocha* plocha) : QAccessibleWidget(plocha, QAccessible::Table) {}
+    explicit PristupnaDeska(Plocha* plocha) : QAccessibleWidget(plocha, QAccessible::Grouping) {}
     ~PristupnaDeska() override
     {
         for (QAccessible::Id id : ids_)
@@ -95,9 +120,10 @@ public:
         const auto* bunka = static_cast<const PristupnePole*>(dite);
         return bunka->rowIndex() * 8 + bunka->columnIndex();
     }
+    // The cursor's cell, while the board has the keys.
     QAccessibleInterface* focusChild() const override
     {
-        return child(index_bunky(plocha()->kurzor()));
+        return plocha()->hasFocus() ? child(index_bunky(plocha()->kurzor())) : nullptr;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -170,16 +196,53 @@ QAccessible::State PristupnePole::state() const
     QAccessible::State stav;
     stav.focusable = true;
     stav.readOnly = true;
-    const QPoint k = deska_->plocha()->kurzor();
-    stav.focused = k == QPoint(x_, y_) && deska_->plocha()->hasFocus();
+    const Plocha* plocha = deska_->plocha();
+    stav.focused = plocha->kurzor() == QPoint(x_, y_) && plocha->hasFocus();
+    // A hidden board's cells do not show.
+    stav.invisible = stav.offscreen = !plocha->isVisible();
     return stav;
 }
+
+// What happens in the game, as a notification of the window: Orca speaks a notification
+// as it shows, wherever the focus is, and no control has to take the focus for it.
+class Ohlaseni : public QAccessibleInterface {
+public:
+    explicit Ohlaseni(QWidget* okno) : okno_(okno) {}
+    bool isValid() const override { return !okno_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return okno_ ? okno_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(okno_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+    void ohlas(const QString& text)
+    {
+        text_ = text;
+        QAccessibleEvent udalost(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&udalost);
+    }
+
+private:
+    QPointer<QWidget> okno_;
+    QString text_;
+};
 
 QAccessibleInterface* tovarna(const QString& trida, QObject* objekt)
 {
     if (trida == QLatin1String("Plocha"))
         return new PristupnaDeska(static_cast<Plocha*>(objekt));
-    return nullptr;
+    return pristupnost::rozhrani(trida, objekt);
 }
 
 QAccessibleInterface* bunka_desky(Plocha* plocha, int x, int y)
@@ -190,17 +253,127 @@ QAccessibleInterface* bunka_desky(Plocha* plocha, int x, int y)
 
 } // namespace
 
+// What is still to be told and what was told last; it lives as a child of the window, so
+// the list's signals as the window goes find it whole.
+class Hlasatel : public QObject {
+public:
+    explicit Hlasatel(QWidget* okno) : QObject(okno), okno_(okno) {}
+    ~Hlasatel() override
+    {
+        if (id_)
+            QAccessible::deleteAccessibleInterface(id_);
+    }
+    Ohlaseni* rozhrani()
+    {
+        if (!id_)
+            id_ = QAccessible::registerAccessibleInterface(new Ohlaseni(okno_));
+        return static_cast<Ohlaseni*>(QAccessible::accessibleInterface(id_));
+    }
+    QStringList tahy;   // the move lines not told yet
+    struct {
+        QString na_tahu, rada, vysledek;
+    } ohlaseno;
+    bool ceka = false;   // a telling is on its way
+
+private:
+    QWidget* okno_;
+    QAccessible::Id id_ = 0;
+};
+
 void TMain::nastav_pristupnost()
 {
     QAccessible::installFactory(tovarna);
-    vysledky->setAccessibleName(texty_desky::vysledek);
+    // Interfaces Qt made as the controls were built are made anew, by the factory.
+    auto znovu = [](QWidget* w) {
+        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+    };
+    // The screens are panels named by their titles.
+    const std::pair<QWidget*, QString> obrazovky[] = {
+        {nova, QStringLiteral("Nová hra")}, {deska, QStringLiteral("Hra")},
+        {menu, QStringLiteral("Menu")},     {help, QStringLiteral("Nápověda")},
+        {vysledky, texty_desky::vysledek},  {Panel4, Label11->text()},
+        {Panel5, Label12->text()}};
+    for (const auto& [obrazovka, nazev] : obrazovky) {
+        pristupnost::nastav_roli(obrazovka, QAccessible::Pane);
+        obrazovka->setAccessibleName(nazev);
+    }
+    for (Obrazek* pruh : {Image10, Image9})
+        pristupnost::nastav_roli(pruh, QAccessible::ProgressBar);
+    znovu(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        znovu(w);
+    // Fields and lists by their labels; each name field by its player's colour too.
+    const std::pair<QWidget*, const char*> pole_a_popisky[] = {
+        {Edit1, "Jméno černého hráče"}, {Edit2, "Jméno bílého hráče"}, {Edit3, "port"},
+        {Edit4, "server"},              {Edit5, "port"},               {ComboBox1, "Uložená hra"},
+        {ListBox1, "Historie tahů"}};
+    for (auto [ovladac, nazev] : pole_a_popisky)
+        ovladac->setAccessibleName(QString::fromUtf8(nazev));
     // The clocks tick in the boxes' names too.
     connect(Timer1, &QTimer::timeout, this, [this] { popis_hrace(); });
-    // The last line of the move list is announced as the list's description.
-    connect(ListBox1->model(), &QAbstractItemModel::rowsInserted, this, [this] {
-        if (ListBox1->count() > 0)
-            ListBox1->setAccessibleDescription(ListBox1->item(ListBox1->count() - 1)->text());
+    // The last line of the move list is the list's description, and it is told.
+    hlasatel_ = new Hlasatel(this);
+    connect(ListBox1->model(), &QAbstractItemModel::rowsInserted, hlasatel_,
+            [this](const QModelIndex&, int prvni, int posledni) {
+                for (int i = prvni; i <= posledni; ++i)
+                    hlasatel_->tahy.append(ListBox1->item(i)->text());
+                ListBox1->setAccessibleDescription(ListBox1->item(ListBox1->count() - 1)->text());
+                ohlas_deni();
+            });
+    // A new game's board starts from a clean slate: its first turn line is told.
+    connect(ListBox1->model(), &QAbstractItemModel::modelReset, hlasatel_, [h = hlasatel_] {
+        h->ohlaseno = {};
+        h->tahy.clear();
     });
+    vysledky->installEventFilter(new Pozorovatel(hlasatel_, QEvent::Show, [this] { ohlas_deni(); }));
+}
+
+void TMain::ohlas_deni()
+{
+    if (hlasatel_->ceka)
+        return;
+    hlasatel_->ceka = true;
+    // Told once the event loop is back: a move, the turn passing and the new advice all
+    // happen in one go, and are told together in the order a sighted player reads them.
+    QTimer::singleShot(0, hlasatel_, [this, h = hlasatel_] {
+        h->ceka = false;
+        if (!deska->isVisible()) {
+            h->tahy.clear();
+            return;
+        }
+        QStringList vety = std::exchange(h->tahy, {});
+        auto pridej = [&vety](QString& bylo, const QString& je) {
+            if (!je.isEmpty() && je != bylo)
+                vety.append(je);
+            bylo = je;
+        };
+        if (vysledky->isVisible())
+            pridej(h->ohlaseno.vysledek, Label10->text().simplified());
+        else {
+            pridej(h->ohlaseno.na_tahu, Label23->text());
+            if (GroupBox4->isVisible())
+                pridej(h->ohlaseno.rada, Label17->text().simplified());
+        }
+        if (!vety.isEmpty())
+            h->rozhrani()->ohlas(vety.join(QStringLiteral(". ")));
+    });
+}
+
+QAccessibleInterface* TMain::ohlaseni() const { return hlasatel_->rozhrani(); }
+
+void TMain::pojmenuj_menu()
+{
+    ComboBox2->setAccessibleName(QStringLiteral("Uložená hra"));
+    Edit6->setAccessibleName(QStringLiteral("Název hry"));
+}
+
+void TMain::pojmenuj_help()
+{
+    TreeView1->setAccessibleName(QStringLiteral("Témata nápovědy"));
+    QTextEdit* const boxy[] = {RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6, RichEdit7};
+    for (int i = 0; i < pocet_temat; ++i)
+        boxy[i]->setAccessibleName(temata_napovedy()[i].nazev);
 }
 
 void TMain::ohlas_pole(int x, int y)
@@ -228,6 +401,7 @@ void TMain::ohlas_kurzor()
 
 void TMain::popis_hrace()
 {
+    ohlas_deni();
     Panel1->setAccessibleName(texty_desky::box_hrace(0, Label18->text(), pocet_kamenu(CERNY), Label20->text()));
     Panel2->setAccessibleName(texty_desky::box_hrace(1, Label19->text(), pocet_kamenu(BILY), Label21->text()));
 }

@@ -12,6 +12,7 @@
 #include "ui/ovladace.h"
 #include "ui/plocha.h"
 
+#include <QAccessibleInterface>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -30,6 +31,7 @@
 #include <array>
 
 class TSplash;
+class Hlasatel;
 
 class TMain : public QWidget {
 public:
@@ -241,6 +243,9 @@ public:
     // --- the keyboard (ui/) ---------------------------------------------------------------------------
     // Gives the keyboard focus to the control of the screen shown that takes the keys first.
     void fokus_na_obrazovku();
+    // The notification that tells a screen reader what has happened: its name is the last
+    // thing told.
+    QAccessibleInterface* ohlaseni() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -290,6 +295,12 @@ private:
     QChar pismeno_;                      // a square's letter typed, waiting for its digit
     // What a screen reader learns: a cell that changed, the cursor's cell, the player boxes.
     void nastav_pristupnost();
+    void pojmenuj_menu();   // the menu's and the help's controls, once built
+    void pojmenuj_help();
+    // Tells a screen reader what has happened since it was last told: the moves, the turn
+    // line, the advice, the result.
+    void ohlas_deni();
+    Hlasatel* hlasatel_ = nullptr;       // what is still to be told, and what was told last
     void ohlas_pole(int x, int y);
     void ohlas_kurzor();
     void popis_hrace();

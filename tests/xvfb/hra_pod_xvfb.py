@@ -29,11 +29,11 @@ class Selhani(Exception):
     pass
 
 
-def cekej(podminka, co):
-    """Polls until the condition holds, at most LIMIT seconds; the events that the screen
-    reader's side receives meanwhile are delivered."""
+def cekej(podminka, co, limit=None):
+    """Polls until the condition holds, at most `limit` seconds (LIMIT unless given); the
+    events that the screen reader's side receives meanwhile are delivered."""
     kontext = GLib.MainContext.default()
-    do = time.monotonic() + LIMIT
+    do = time.monotonic() + (limit or LIMIT)
     while time.monotonic() < do:
         while kontext.iteration(False):
             pass
@@ -160,7 +160,7 @@ def hraj(program, rezim):
           and f.queryText().getText(0, -1) == "", "prázdné pole druhého jména")
     xdotool("type", "--delay", "15", "Jakub")
     klavesy("Return")
-    program.deska = cekej(lambda: program.prvek(pyatspi.ROLE_TABLE, "Hrací deska"), "deska")
+    program.deska = cekej(lambda: program.prvek(pyatspi.ROLE_PANEL, "Hrací deska"), "deska")
     pocatek = program.bunky()
     over_desku(pocatek)
     if len(kameny(pocatek)) != 4:

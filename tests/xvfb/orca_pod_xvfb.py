@@ -1,0 +1,242 @@
+#!/usr/bin/python3
+"""Orca itself, Debian's screen reader, listens to the built program under an X server with
+a window manager, and what it would say is read from its debug log ("SPEECH OUTPUT" lines);
+speech and braille output are off. The program is driven by the keyboard alone (xdotool).
+
+    orca_pod_xvfb.py PROGRAM
+
+Run under vlastni_relace.sh: its own runtime folder, D-Bus session and X server.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True   # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hra_pod_xvfb as hra   # noqa: E402
+from hra_pod_xvfb import Selhani, cekej, klavesy, xdotool   # noqa: E402
+import pyatspi   # noqa: E402
+
+# Orca as its launcher starts it, without the launcher's refusal to run beside another Orca
+# of the same user: runs side by side each have their own session.
+SPUSTENI_ORCY = r"""
+import os, sys
+sys.argv = ["orca"]
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(os.environ["ORCA_LOG"], "w", buffering=1)   # read as it is written
+from orca import orca
+spravce = orca.getSettingsManager()
+spravce.activate(os.environ["ORCA_NASTAVENI"], {"enableSpeech": False, "enableBraille": False, "enableKeyEcho": False})
+sys.path.insert(0, spravce.getPrefsDir())
+sys.exit(orca.main())
+"""
+
+MLUVENI = 40.0   # seconds Orca may take to say something on a busy machine
+# "SPEECH OUTPUT: 'text'" and the voice after it, as "{...}", to the end of the line.
+VETA = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{.*)?$", re.M)
+
+
+class Orca:
+    def __init__(self, adresar):
+        self.log = os.path.join(adresar, "orca.log")
+        nastaveni = os.path.join(adresar, "orca")
+        os.makedirs(nastaveni)
+        prostredi = dict(os.environ, ORCA_LOG=self.log, ORCA_NASTAVENI=nastaveni, LANG="C.UTF-8",
+                         LANGUAGE="C")
+        self.proces = subprocess.Popen([sys.executable, "-c", SPUSTENI_ORCY], env=prostredi,
+                                       stdout=subprocess.DEVNULL, stderr=open(os.path.join(adresar, "orca.err"), "w"))
+        self.od = 0
+        # Orca loads slowly on a busy machine.
+        cekej(lambda: self._bezi() and "ORCA: Starting ATSPI registry." in self._text(), "spuštění Orcy", 120)
+
+    def _bezi(self):
+        if self.proces.poll() is not None:
+            raise Selhani("Orca skončila s %d: %s" % (self.proces.returncode, self._text()[-2000:]))
+        return True
+
+    def _text(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def vety(self):
+        """What Orca has said since the last mark."""
+        self._bezi()
+        return [m.group(1) for m in VETA.finditer(self._text()[self.od:])]
+
+    def vety_vsechny(self):
+        return VETA.findall(self._text())
+
+    def znacka(self):
+        self.od = len(self._text())
+
+    def cekej_na(self, podminka, co):
+        try:
+            return cekej(lambda: podminka(self.vety()), co, MLUVENI)
+        except Selhani:
+            raise Selhani("%s; Orca řekla: %r" % (co, self.vety()))
+
+    def konec(self):
+        if self.proces.poll() is None:
+            self.proces.terminate()
+            try:
+                self.proces.wait(timeout=hra.LIMIT)
+            except subprocess.TimeoutExpired:
+                self.proces.kill()
+                self.proces.wait()
+
+
+def zamereny(program, role):
+    """The focused object of the role; the board and its cursor's cell both report it."""
+    return hra.najdi(program.aplikace, lambda o: o.getRole() == role and o.getState().contains(pyatspi.STATE_FOCUSED))
+
+
+def fokus_je(program, role, jmeno=None):
+    f = zamereny(program, role)
+    return f is not None and (jmeno is None or f.name == jmeno)
+
+
+def krok(orca, klavesa, co, podminka):
+    """Presses a key and waits until what Orca says since then meets the condition."""
+    orca.znacka()
+    klavesy(klavesa)
+    return orca.cekej_na(podminka, co)
+
+
+def obsahuje(text):
+    return lambda vety: any(text in v for v in vety)
+
+
+BUNKA = re.compile(r"([A-H][1-8])\. (černý kámen|bílý kámen|prázdné pole(, možný tah)?)\.?")
+
+
+def jedna_bunka(vety):
+    """Orca has spoken one cell and nothing else: its square, then what lies on it."""
+    return BUNKA.fullmatch(" ".join(vety))
+
+
+def hraj(program, orca):
+    # The new-game screen: the black player's name field, told with its name.
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TEXT), "pole se jménem")
+    orca.cekej_na(obsahuje("Jméno"), "Orca řekne Jméno s polem")
+    xdotool("type", "--delay", "15", "Alena")
+    # Tab: past the options not chosen and the white player's field, which is off, to the
+    # option chosen inside the frame of the local game.
+    krok(orca, "Tab", "Orca řekne volbu v rámečku", obsahuje("Člověk proti počítači"))
+    krok(orca, "Tab", "Orca řekne radit", obsahuje("radit"))
+    klavesy("space")
+    cekej(lambda: zamereny(program, pyatspi.ROLE_CHECK_BOX).getState().contains(pyatspi.STATE_CHECKED), "radit zaškrtnuto")
+    # The game against the computer with advice: the advice is told.
+    orca.znacka()
+    klavesy("Return")
+    program.deska = cekej(lambda: program.prvek(pyatspi.ROLE_PANEL, "Hrací deska"), "deska")
+    orca.cekej_na(obsahuje("Nejvýhodnější je na"), "Orca řekne radu")
+    # The first key shows the cursor where it stands; then each Down speaks one cell, and
+    # nothing else.
+    klavesy("Down")
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TABLE_CELL), "kurzor")
+    for _ in range(2):
+        pred = zamereny(program, pyatspi.ROLE_TABLE_CELL).name
+        shoda = krok(orca, "Down", "Orca řekne po šipce dolů jedno pole", jedna_bunka)
+        ted = cekej(lambda: (f := zamereny(program, pyatspi.ROLE_TABLE_CELL)) and f.name != pred and f, "kurzor dolů")
+        if shoda.group(1) != ted.name:
+            raise Selhani("Orca neřekla pole pod %s, ale %s" % (pred, shoda.group(0)))
+    # A move by a typed square: the move is told and no list takes the focus.
+    bunky = program.bunky()
+    x, y = min((k for k, (_, h) in bunky.items() if h.endswith("možný tah")), key=lambda k: (k[1], k[0]))
+    ctverec = "ABCDEFGH"[x - 1] + str(y)
+    klavesy(ctverec[0].lower(), ctverec[1])
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TABLE_CELL, ctverec), "kurzor na " + ctverec)
+    orca.znacka()
+    klavesy("Return")
+    orca.cekej_na(obsahuje("táhne na " + ctverec), "Orca řekne tah")
+    # The computer's move, told in its turn.
+    orca.cekej_na(lambda vety: sum("táhne na" in v for v in vety) >= 2, "Orca řekne tah počítače")
+    vety = orca.vety()
+    if any("List" in v or "Historie" in v for v in vety):
+        raise Selhani("seznam tahů vzal fokus: %r" % vety)
+    if not fokus_je(program, pyatspi.ROLE_TABLE_CELL):
+        raise Selhani("fokus opustil desku")
+
+
+def tabem_na(program, role, jmeno, kolikrat=12):
+    for _ in range(kolikrat):
+        if fokus_je(program, role, jmeno):
+            return
+        klavesy("Tab")
+    cekej(lambda: fokus_je(program, role, jmeno), "Tab na " + jmeno)
+
+
+def napoveda(program, orca):
+    """The help from the game menu, told as it opens; Escape closes it."""
+    tabem_na(program, pyatspi.ROLE_PUSH_BUTTON, "Menu")
+    klavesy("Return")
+    tabem_na(program, pyatspi.ROLE_PUSH_BUTTON, "Nápověda")
+    krok(orca, "Return", "Orca řekne nápovědu", obsahuje("Témata nápovědy"))
+    strom = cekej(lambda: program.prvek(pyatspi.ROLE_TREE, "Témata nápovědy"), "nápověda")
+    klavesy("Escape")
+    cekej(lambda: not hra.ukazany(strom), "Escape zavře nápovědu")
+
+
+def cekani(program, orca):
+    """The server's waiting screen, told as it shows; Escape cancels it."""
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TEXT), "pole se jménem")
+    xdotool("type", "--delay", "15", "Alena")
+    klavesy("shift+Tab", "Right")   # "Lokální hra", then "Síťová hra" beside it
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_RADIO_BUTTON, "Síťová hra"), "Síťová hra")
+    tabem_na(program, pyatspi.ROLE_RADIO_BUTTON, "Server")
+    orca.znacka()
+    klavesy("Return")
+    panel = cekej(lambda: program.prvek(pyatspi.ROLE_PANEL, "Čekám na připojení klienta..."), "čekání")
+    # Its "Zrušit" takes the focus, within the panel named by its caption.
+    orca.cekej_na(obsahuje("Čekám na připojení klienta"), "Orca řekne čekání")
+    klavesy("Escape")
+    cekej(lambda: not hra.ukazany(panel), "Escape zruší čekání")
+
+
+def main():
+    adresar = tempfile.mkdtemp()
+    spravce = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca = None
+    selhani = []
+    try:
+        orca = Orca(adresar)
+        # Each part in a program of its own, so that one failing leaves the others to run.
+        for cast in ((hraj, napoveda), (cekani,)):
+            program = hra.Program(sys.argv[1])
+            try:
+                for krok_testu in cast:
+                    krok_testu(program, orca)
+            except Selhani as e:
+                selhani.append("%s: %s" % (krok_testu.__name__, e))
+                print("SELHÁNÍ:", selhani[-1], file=sys.stderr)
+                print("Orca řekla:", *orca.vety_vsechny()[-25:], sep="\n  ", file=sys.stderr)
+            finally:
+                program.konec()
+    except Selhani as e:
+        selhani.append(str(e))
+        print("SELHÁNÍ:", e, file=sys.stderr)
+    finally:
+        if orca:
+            orca.konec()
+        spravce.terminate()
+        spravce.wait(timeout=hra.LIMIT)
+        if os.environ.get("ORCA_LOG_KOPIE"):   # kept for a look after a failure
+            subprocess.run(["cp", os.path.join(adresar, "orca.log"), os.environ["ORCA_LOG_KOPIE"]], check=False)
+        subprocess.run(["rm", "-rf", adresar], check=False)
+    if selhani:
+        return 1
+    print("Orca řekla, co měla.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,265 @@
+// The controls beyond the board as a screen reader sees them. Qt shows a frame as a
+// top-level "frame", inside which Orca hears nothing; it shows a plain widget as a filler
+// and a picture as nothing at all; and it lets a row of a list report the focus whenever it
+// is the current row, though the list may be hidden or another control may have the focus.
+
+#include "ui/pristupnost.h"
+#include "ui/ovladace.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPointer>
+
+namespace {
+
+const char* const vlastnost_role = "tavrela_role";
+
+// A widget with the role given to it; a frame's name is its caption without the blanks
+// around it.
+class SRoli : public QAccessibleWidget {
+public:
+    SRoli(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            if (const auto* ramec = qobject_cast<const QGroupBox*>(widget()))
+                return ramec->title().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A waiting bar: its value is the length drawn, out of its width.
+class Pruh : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit Pruh(Obrazek* o) : QAccessibleWidget(o, QAccessible::ProgressBar) {}
+    void* interface_cast(QAccessible::InterfaceType typ) override
+    {
+        return typ == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                                  : QAccessibleWidget::interface_cast(typ);
+    }
+    QVariant currentValue() const override { return static_cast<Obrazek*>(widget())->Tag; }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return widget()->width(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+// A drop-down list: named by its label, its value the choice shown, its one child the list
+// it opens. Qt names it by the choice shown.
+class Vyber : public QAccessibleWidget {
+public:
+    explicit Vyber(QComboBox* c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
+    QComboBox* vyber() const { return static_cast<QComboBox*>(widget()); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return vyber()->currentText();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return vyber()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int i) const override
+    {
+        return i == 0 ? QAccessible::queryAccessibleInterface(vyber()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* dite) const override
+    {
+        return dite && dite->object() == vyber()->view() ? 0 : -1;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = vyber()->view()->isVisible();
+        s.hasPopup = true;
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& akce) override
+    {
+        if (akce == showMenuAction())
+            vyber()->showPopup();
+        else
+            QAccessibleWidget::doAction(akce);
+    }
+};
+
+class Seznam;
+
+// One row of a list: its text, selected as the view shows it, focused only as the focus
+// is really there.
+class Radek : public QAccessibleInterface {
+public:
+    Radek(Seznam* seznam, QPersistentModelIndex index) : seznam_(seznam), index_(std::move(index)) {}
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && index_.isValid() ? index_.data().toString() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    const QPersistentModelIndex& index() const { return index_; }
+
+private:
+    Seznam* seznam_;
+    QPersistentModelIndex index_;
+};
+
+// A list or a tree of one level. Qt numbers a tree's children from its header, hidden or
+// not, and tells of its rows by that number: the header is child 0 here too.
+class Seznam : public QAccessibleWidget {
+public:
+    Seznam(QAbstractItemView* pohled, QAccessible::Role role, int posun)
+        : QAccessibleWidget(pohled, role), posun_(posun)
+    {
+    }
+    ~Seznam() override
+    {
+        for (QAccessible::Id id : std::as_const(radky_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    QAbstractItemView* pohled() const { return static_cast<QAbstractItemView*>(widget()); }
+    bool ukazany() const { return pohled()->isVisible(); }
+
+    int childCount() const override { return pohled()->model()->rowCount() + posun_; }
+    QAccessibleInterface* child(int i) const override
+    {
+        const QModelIndex index = pohled()->model()->index(i - posun_, 0);
+        if (!index.isValid())
+            return nullptr;
+        // A row's interface lives as long as its row; rows gone are forgotten when met.
+        for (auto it = radky_.begin(); it != radky_.end();) {
+            QAccessibleInterface* r = QAccessible::accessibleInterface(it.value());
+            if (!static_cast<Radek*>(r)->index().isValid()) {
+                QAccessible::deleteAccessibleInterface(it.value());
+                it = radky_.erase(it);
+            } else
+                ++it;
+        }
+        const QPersistentModelIndex klic(index);
+        auto it = radky_.find(klic);
+        if (it == radky_.end())
+            it = radky_.insert(klic, QAccessible::registerAccessibleInterface(
+                                         new Radek(const_cast<Seznam*>(this), klic)));
+        return QAccessible::accessibleInterface(it.value());
+    }
+    int indexOfChild(const QAccessibleInterface* dite) const override
+    {
+        for (auto it = radky_.begin(); it != radky_.end(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == dite && it.key().isValid())
+                return it.key().row() + posun_;
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const QModelIndex k = pohled()->currentIndex();
+        return pohled()->hasFocus() && k.isValid() ? child(k.row() + posun_) : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QModelIndex index = pohled()->indexAt(pohled()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return index.isValid() ? child(index.row() + posun_) : nullptr;
+    }
+    QAccessible::Role roleRadku() const { return role() == QAccessible::Tree ? QAccessible::TreeItem : QAccessible::ListItem; }
+
+private:
+    int posun_;
+    mutable QHash<QPersistentModelIndex, QAccessible::Id> radky_;
+};
+
+bool Radek::isValid() const { return seznam_->isValid() && index_.isValid(); }
+QWindow* Radek::window() const { return seznam_->window(); }
+QAccessibleInterface* Radek::parent() const { return seznam_; }
+QAccessible::Role Radek::role() const { return seznam_->roleRadku(); }
+
+QRect Radek::rect() const
+{
+    const QAbstractItemView* v = seznam_->pohled();
+    const QRect r = v->visualRect(index_);
+    return {v->viewport()->mapToGlobal(r.topLeft()), r.size()};
+}
+
+QAccessible::State Radek::state() const
+{
+    QAccessible::State s;
+    const QAbstractItemView* v = seznam_->pohled();
+    s.selectable = true;
+    s.focusable = v->focusPolicy() != Qt::NoFocus;
+    s.readOnly = true;
+    s.selected = v->selectionModel()->isSelected(index_);
+    s.focused = v->hasFocus() && v->currentIndex() == index_;
+    if (!seznam_->ukazany() || !v->viewport()->rect().intersects(v->visualRect(index_)))
+        s.invisible = s.offscreen = true;
+    return s;
+}
+
+// Qt's list view tells of the focus on its current row whenever that row changes, the
+// focus being there or not; past it, to the item view's own handling.
+class SeznamTahu : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void currentChanged(const QModelIndex& aktualni, const QModelIndex& predchozi) override
+    {
+        if (hasFocus())
+            QListWidget::currentChanged(aktualni, predchozi);
+        else
+            QAbstractItemView::currentChanged(aktualni, predchozi);
+    }
+};
+
+} // namespace
+
+namespace pristupnost {
+
+QListWidget* seznam_tahu(QWidget* rodic) { return new SeznamTahu(rodic); }
+
+void nastav_roli(QWidget* w, QAccessible::Role role) { w->setProperty(vlastnost_role, static_cast<int>(role)); }
+
+QAccessibleInterface* rozhrani(const QString& trida, QObject* objekt)
+{
+    auto* w = qobject_cast<QWidget*>(objekt);
+    if (!w)
+        return nullptr;
+    // The move list, the help's topics and the slot lists' drop-downs: one level of rows each.
+    if (trida == QLatin1String("QListWidget") || trida == QLatin1String("QTreeWidget") ||
+        trida == QLatin1String("QComboBoxListView")) {
+        const bool strom = trida == QLatin1String("QTreeWidget");
+        return new Seznam(static_cast<QAbstractItemView*>(w), strom ? QAccessible::Tree : QAccessible::List, strom ? 1 : 0);
+    }
+    if (trida == QLatin1String("QComboBox"))
+        return new Vyber(static_cast<QComboBox*>(w));
+    const QVariant role = w->property(vlastnost_role);
+    if (role.isValid()) {
+        const auto r = static_cast<QAccessible::Role>(role.toInt());
+        if (r == QAccessible::ProgressBar)
+            return new Pruh(static_cast<Obrazek*>(w));
+        return new SRoli(w, r);
+    }
+    if (trida == QLatin1String("QFrame") && dynamic_cast<Ramecek*>(w))
+        return new SRoli(w, QAccessible::Grouping);
+    if (trida == QLatin1String("QGroupBox"))
+        return new SRoli(w, QAccessible::Grouping);
+    return nullptr;
+}
+
+} // namespace pristupnost

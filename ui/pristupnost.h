@@ -1,0 +1,22 @@
+#pragma once
+// What a screen reader is told about the controls beyond the board: the frames as groupings,
+// the screens as named panels, the waiting bars as progress bars, and item views whose rows
+// are focused only while the view has the keyboard focus and show only while it shows.
+
+#include <QAccessible>
+
+class QListWidget;
+class QWidget;
+
+namespace pristupnost {
+
+// The role a screen reader sees for a plain widget: set before the widget is first read.
+void nastav_roli(QWidget* w, QAccessible::Role role);
+// The interfaces of the controls above, or null for Qt's own.
+QAccessibleInterface* rozhrani(const QString& trida, QObject* objekt);
+
+// The move list: as Qt's own, except that the program moving its current row while the
+// focus is elsewhere does not tell a screen reader the focus has come to it.
+QListWidget* seznam_tahu(QWidget* rodic);
+
+} // namespace pristupnost
