@@ -21,8 +21,10 @@ void TMain::nastav_vraceni()
 
 void TMain::vrat_tah()
 {
-    // Not over the network (the peer has no message for it) and not once the result stands.
-    if (konec || (typ_hry != proti_pc && typ_hry != lokalni) || !deska->isVisible() || !deska->isEnabled())
+    // Not over the network (the peer has no message for it), not once the result stands, and
+    // not under the open game menu, whose slot list would pass its Backspace on.
+    if (konec || (typ_hry != proti_pc && typ_hry != lokalni) || !deska->isVisible() || !deska->isEnabled() ||
+        menu->isVisible())
         return;
     // Only as far as the record reaches: every line of the list in `historie`, and the board
     // and the player on turn exactly what the record plays to.
@@ -71,10 +73,4 @@ void TMain::vrat_tah()
         porad(0);
     zobraz_hrace();
     ohlas_vraceni(vracene);
-}
-
-void TMain::ohlas_vraceni(const QStringList& radky)
-{
-    // Spoken as the move list's description, as a move is.
-    ListBox1->setAccessibleDescription(QStringLiteral("Vráceno: ") + radky.join(QStringLiteral(", ")));
 }

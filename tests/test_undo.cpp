@@ -272,7 +272,8 @@ private Q_SLOTS:
             const QString radek = m->ListBox1->item(k)->text();
             zpet(*m);
             POROVNEJ(stav(*m), tahy[k]);
-            QCOMPARE(m->ListBox1->accessibleDescription(), QStringLiteral("Vráceno: ") + radek);
+            QTRY_VERIFY2(m->ohlaseni()->text(QAccessible::Name).contains(QStringLiteral("Vráceno: ") + radek),
+                         qPrintable(m->ohlaseni()->text(QAccessible::Name)));
         }
         QCOMPARE(tahy[9].seznam.last(), QStringLiteral("Šárka Čapková se vzdává tahu"));
         zpet(*m);
@@ -407,6 +408,24 @@ private Q_SLOTS:
         QCOMPARE(m->Label23->text(), QStringLiteral("Hra skončila"));
     }
 
+    // Under the open game menu the keys belong to the menu: Backspace on its slot list
+    // takes nothing back.
+    void not_under_the_game_menu()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        for (int k = 0; k < 2; ++k)
+            zahraj(*m, kratka, k);
+        klikni(m->SpeedButton10);
+        QVERIFY(m->menu->isVisible());
+        const Stav pred = stav(*m);
+        m->ComboBox2->setFocus();
+        zpet(*m);
+        ctrl_z(*m);
+        POROVNEJ(stav(*m), pred);
+    }
+
     // A game saved after take-backs is saved as it stands and resumes so; the resumed game
     // can be taken back further, through the history it brought.
     void saved_after_take_backs()
@@ -425,7 +444,7 @@ private Q_SLOTS:
             zpet(*m);
             POROVNEJ(stav(*m), tahy[4]);
             m->uloz_hru(2, QStringLiteral("Zpět"));
-            QVERIFY(uloz_hry());
+            QCOMPARE(uloz_hry(), Ulozeni::ulozeno);
         }
         auto m = otevri(p);
         m->start_ulozene(2);

@@ -360,6 +360,15 @@ void TMain::ohlas_deni()
     });
 }
 
+void TMain::ohlas_vraceni(const QStringList& radky)
+{
+    // Told like a move, before the turn line and the advice it brings back.
+    hlasatel_->tahy.append(QStringLiteral("Vráceno: ") + radky.join(QStringLiteral(", ")));
+    ListBox1->setAccessibleDescription(ListBox1->count() ? ListBox1->item(ListBox1->count() - 1)->text()
+                                                          : QString());
+    ohlas_deni();
+}
+
 QAccessibleInterface* TMain::ohlaseni() const { return hlasatel_->rozhrani(); }
 
 void TMain::pojmenuj_menu()
