@@ -609,7 +609,8 @@ private Q_SLOTS:
         Tlacitko* zrusit = server ? m->SpeedButton11 : m->SpeedButton12;
         stiskni(*m, Qt::Key_Return);
         QVERIFY((server ? m->Panel4 : m->Panel5)->isVisible());
-        QCOMPARE(kruh(*m, 2), (QList<QWidget*>{m.get(), zrusit, zrusit}));
+        Panel* cekani = server ? m->Panel4 : m->Panel5;
+        QCOMPARE(kruh(*m, 2), (QList<QWidget*>{cekani, zrusit, zrusit}));
         stiskni(*m, Qt::Key_Return);
         QVERIFY(m->nova->isVisible());
         QVERIFY(m->Panel4->isHidden() && m->Panel5->isHidden());

@@ -159,6 +159,10 @@ void TMain::fokus_na_obrazovku()
             }
     } else if (deska->isVisible() && deska->isEnabled())
         cil = menu->isVisible() ? static_cast<QWidget*>(Edit6) : Image1;
+    else if (Panel4->isVisible() || Panel5->isVisible())
+        // The waiting screen itself, so that a screen reader tells what is waited for; a
+        // stray Enter cancels nothing, Tab reaches "Zrušit".
+        cil = Panel4->isVisible() ? Panel4 : Panel5;
     cil->setFocus(Qt::OtherFocusReason);
 }
 

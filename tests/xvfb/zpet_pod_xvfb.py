@@ -57,7 +57,7 @@ def hraj(program):
     cekej(lambda: (f := program.fokus()) is not None and f.getRole() == pyatspi.ROLE_TEXT, "pole se jménem")
     xdotool("type", "--delay", "15", "Alena")
     klavesy("Return")   # a game against the computer is the choice the screen starts with
-    program.deska = cekej(lambda: program.prvek(pyatspi.ROLE_TABLE, "Hrací deska"), "deska")
+    program.deska = cekej(lambda: program.prvek(pyatspi.ROLE_PANEL, "Hrací deska"), "deska")
     tahy = [deska(program)]
     for _ in range(3):
         kolo(program)
