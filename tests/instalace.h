@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -135,6 +136,18 @@ public:
 private:
     QProcess server;
 };
+
+// Ends a started game when the test leaves, however it leaves: politely, then by force.
+inline auto zastav_pri_odchodu(QProcess& hra)
+{
+    return qScopeGuard([&hra] {
+        hra.terminate();
+        if (!hra.waitForFinished(10000)) {
+            hra.kill();
+            hra.waitForFinished();
+        }
+    });
+}
 
 // Whether the running process has the file (its canonical path) mapped: a module it opened.
 inline bool nacteno(qint64 pid, const QString& soubor)

@@ -7,7 +7,6 @@
 #include "tests/instalace.h"
 
 #include <QDirIterator>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -147,13 +146,7 @@ private Q_SLOTS:
         hra.setProcessEnvironment(prostredi);
         hra.setWorkingDirectory(jinde);
         hra.start(program_z_exec(precti_polozku(polozka()).value(QStringLiteral("Exec"))), {});
-        const auto zastav = qScopeGuard([&hra] {
-            hra.terminate();
-            if (!hra.waitForFinished(10000)) {
-                hra.kill();
-                hra.waitForFinished();
-            }
-        });
+        const auto zastav = zastav_pri_odchodu(hra);
         QVERIFY2(hra.waitForStarted(), qPrintable(hra.errorString()));
 
         // The launcher hands over to the game itself (same process), in the data directory.
@@ -241,13 +234,7 @@ private Q_SLOTS:
         hra.setProcessEnvironment(prostredi);
         hra.setWorkingDirectory(beh.path());
         hra.start(v_prefixu(QStringLiteral("bin/tavrela")), {});
-        const auto zastav = qScopeGuard([&hra] {
-            hra.terminate();
-            if (!hra.waitForFinished(10000)) {
-                hra.kill();
-                hra.waitForFinished();
-            }
-        });
+        const auto zastav = zastav_pri_odchodu(hra);
         QVERIFY2(hra.waitForStarted(), qPrintable(hra.errorString()));
 
         const auto modul = [this](const char* soubor) {

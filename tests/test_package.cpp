@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -236,13 +235,7 @@ private Q_SLOTS:
                   {QStringLiteral("--mount"), QStringLiteral("--map-root-user"), QStringLiteral("sh"), QStringLiteral("-c"),
                    QStringLiteral("mount -t overlay overlay -o \"lowerdir=$1/usr:/usr\" /usr && exec \"$2\""),
                    QStringLiteral("sh"), instalace, exec});
-        const auto zastav = qScopeGuard([&hra] {
-            hra.terminate();
-            if (!hra.waitForFinished(10000)) {
-                hra.kill();
-                hra.waitForFinished();
-            }
-        });
+        const auto zastav = zastav_pri_odchodu(hra);
         QVERIFY2(hra.waitForStarted(), qPrintable(hra.errorString()));
 
         // The launcher hands over to the game itself, which keeps its saved games in the
