@@ -5,8 +5,6 @@
 #include <algorithm>
 
 namespace {
-int index(int x, int y) { return (y - 1) * 8 + x - 1; }
-
 // Puts `pole` back as it was when the replay ends, however it ends.
 class UlozenaDeska {
 public:
@@ -15,7 +13,7 @@ public:
     {
         for (int x = 1; x <= 8; ++x)
             for (int y = 1; y <= 8; ++y)
-                pole[x][y] = puvodni_[index(x, y)];
+                pole[x][y] = puvodni_[misto_v_pozici(x, y)];
     }
     UlozenaDeska(const UlozenaDeska&) = delete;
     UlozenaDeska& operator=(const UlozenaDeska&) = delete;
@@ -30,7 +28,7 @@ Pozice aktualni_pozice()
     Pozice p;
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y)
-            p[index(x, y)] = pole[x][y];
+            p[misto_v_pozici(x, y)] = pole[x][y];
     return p;
 }
 

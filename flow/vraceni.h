@@ -11,8 +11,9 @@
 #include <cstdint>
 #include <optional>
 
-// A whole board, cell (x, y) at (y − 1) · 8 + x − 1.
+// A whole board, cell (x, y) at misto_v_pozici(x, y).
 using Pozice = std::array<Bunka, 64>;
+constexpr int misto_v_pozici(int x, int y) { return (y - 1) * 8 + x - 1; }
 
 // The board `pole` as it stands.
 Pozice aktualni_pozice();

@@ -49,7 +49,7 @@ void TMain::vrat_tah()
     const Pozice& cil = (*kroky)[m].pozice;
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
-            const Bunka b = cil[(y - 1) * 8 + x - 1];
+            const Bunka b = cil[misto_v_pozici(x, y)];
             if (pole[x][y] == b)
                 continue;
             pole[x][y] = b;

@@ -3,6 +3,7 @@
 // shown, a fresh working directory for the save file, and the main window built on the
 // offscreen platform.
 
+#include "flow/stav.h"
 #include "platform/platforma.h"
 #include "ui/u_tavrela_main.h"
 
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <array>
 #include <memory>
+#include <optional>
 
 // Puts a position on the running game's board and draws it: eight rows from the top,
 // 'B' black, 'W' white, anything else empty.
@@ -28,6 +30,17 @@ inline void rozestav(TMain& main, const std::array<const char*, 8>& radky)
                 main.vykresli_kamen(x, y, pole[x][y]);
         }
     main.zobraz_pocty();
+}
+
+// The first legal move of player `p` (the player on turn unless named) in reading order,
+// or none.
+inline std::optional<QPoint> prvni_tah(Bunka p = hrac)
+{
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x)
+            if (spravny_tah(x, y, p))
+                return QPoint(x, y);
+    return std::nullopt;
 }
 
 // A left click in the middle of square (x, y) of the board picture.

@@ -51,16 +51,6 @@ void jdi_na(TMain& m, QPoint cil)
         stiskni(m, Qt::Key_Up);
 }
 
-// The first legal move of the player on turn in reading order, or none.
-std::optional<QPoint> prvni_tah()
-{
-    for (int y = 1; y <= 8; ++y)
-        for (int x = 1; x <= 8; ++x)
-            if (spravny_tah(x, y, hrac))
-                return QPoint(x, y);
-    return std::nullopt;
-}
-
 QByteArray deska_textem()
 {
     QByteArray d;

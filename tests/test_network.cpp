@@ -650,12 +650,9 @@ private Q_SLOTS:
         QCOMPARE(hrac, CERNY);
         klikni(*m, 3, 6);
         QCOMPARE(historie, QStringLiteral("433536"));
-        QPoint tah;
-        for (int x = 1; x <= 8 && tah.isNull(); ++x)
-            for (int y = 1; y <= 8 && tah.isNull(); ++y)
-                if (spravny_tah(x, y, BILY))
-                    tah = {x, y};
-        QVERIFY(!tah.isNull());
+        const std::optional<QPoint> legalni = prvni_tah(BILY);
+        QVERIFY(legalni);
+        const QPoint tah = *legalni;
         QVERIFY(dorucit(*m, k, QByteArray::number(tah.x())));
         QCOMPARE(historie, QStringLiteral("433536"));
         QVERIFY(dorucit(*m, k, QByteArray::number(tah.y())));

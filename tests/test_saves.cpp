@@ -226,16 +226,6 @@ QStringList stav_hry(const TMain& m)
     return s;
 }
 
-// The first legal square in column order.
-QPoint prvni_tah(Bunka p)
-{
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y)
-            if (spravny_tah(x, y, p))
-                return {x, y};
-    return {};
-}
-
 // What the advisor says for the player, with every tie going to the first candidate.
 QString rada_pro(Bunka p)
 {
@@ -661,11 +651,11 @@ private Q_SLOTS:
         m->CheckBox1->setChecked(true);
         QTest::mouseClick(m->SpeedButton1, Qt::LeftButton);
         for (int i = 0; i < 3; ++i) {
-            const QPoint t = prvni_tah(CERNY);
+            const QPoint t = prvni_tah(CERNY).value();
             klikni(*m, t.x(), t.y());
             m->Timer3Timer();
         }
-        const QPoint t = prvni_tah(CERNY);
+        const QPoint t = prvni_tah(CERNY).value();
         klikni(*m, t.x(), t.y());
         QVERIFY(m->Timer3->isActive());   // saved while the computer waits out its delay
         casy[0] = 75;

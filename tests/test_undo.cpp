@@ -74,16 +74,6 @@ void porovnej(const Stav& je, const Stav& ma_byt)
             return;                                                                                        \
     } while (false)
 
-// The first legal move of the player on turn in reading order.
-std::optional<QPoint> prvni_tah()
-{
-    for (int y = 1; y <= 8; ++y)
-        for (int x = 1; x <= 8; ++x)
-            if (spravny_tah(x, y, hrac))
-                return QPoint(x, y);
-    return std::nullopt;
-}
-
 // Plays one entry of a record as the user does: a click on the square, or "Vzdát tah".
 void zahraj(TMain& m, const QString& zaznam, int k)
 {

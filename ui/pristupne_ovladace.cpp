@@ -97,22 +97,16 @@ class Seznam;
 
 // One row of a list: its text, selected as the view shows it, focused only as the focus
 // is really there.
-class Radek : public QAccessibleInterface {
+class Radek : public pristupnost::Koncovy {
 public:
     Radek(Seznam* seznam, QPersistentModelIndex index) : seznam_(seznam), index_(std::move(index)) {}
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name && index_.isValid() ? index_.data().toString() : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;

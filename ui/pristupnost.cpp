@@ -42,20 +42,14 @@ private:
 int index_bunky(QPoint b) { return (b.y() - 1) * 8 + b.x() - 1; }
 
 // One cell of the board; it lives as long as the board's own interface.
-class PristupnePole : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class PristupnePole : public pristupnost::Koncovy, public QAccessibleTableCellInterface {
 public:
     PristupnePole(PristupnaDeska* deska, int x, int y) : deska_(deska), x_(x), y_(y) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
@@ -205,19 +199,13 @@ QAccessible::State PristupnePole::state() const
 
 // What happens in the game, as a notification of the window: Orca speaks a notification
 // as it shows, wherever the focus is, and no control has to take the focus for it.
-class Ohlaseni : public QAccessibleInterface {
+class Ohlaseni : public pristupnost::Koncovy {
 public:
     explicit Ohlaseni(QWidget* okno) : okno_(okno) {}
     bool isValid() const override { return !okno_.isNull(); }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override { return okno_ ? okno_->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(okno_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override
@@ -312,13 +300,19 @@ void TMain::nastav_pristupnost()
         ovladac->setAccessibleName(QString::fromUtf8(nazev));
     // The clocks tick in the boxes' names too.
     connect(Timer1, &QTimer::timeout, this, [this] { popis_hrace(); });
-    // The last line of the move list is the list's description, and it is told.
+    // The last line of the move list is the list's description, also once lines are taken
+    // back; a new line is told.
     hlasatel_ = new Hlasatel(this);
+    const auto popis_seznamu = [this] {
+        const int n = ListBox1->count();
+        ListBox1->setAccessibleDescription(n > 0 ? ListBox1->item(n - 1)->text() : QString());
+    };
+    connect(ListBox1->model(), &QAbstractItemModel::rowsRemoved, hlasatel_, popis_seznamu);
     connect(ListBox1->model(), &QAbstractItemModel::rowsInserted, hlasatel_,
-            [this](const QModelIndex&, int prvni, int posledni) {
+            [this, popis_seznamu](const QModelIndex&, int prvni, int posledni) {
                 for (int i = prvni; i <= posledni; ++i)
                     hlasatel_->tahy.append(ListBox1->item(i)->text());
-                ListBox1->setAccessibleDescription(ListBox1->item(ListBox1->count() - 1)->text());
+                popis_seznamu();
                 ohlas_deni();
             });
     // A new game's board starts from a clean slate: its first turn line is told.
@@ -364,8 +358,6 @@ void TMain::ohlas_vraceni(const QStringList& radky)
 {
     // Told like a move, before the turn line and the advice it brings back.
     hlasatel_->tahy.append(QStringLiteral("Vráceno: ") + radky.join(QStringLiteral(", ")));
-    ListBox1->setAccessibleDescription(ListBox1->count() ? ListBox1->item(ListBox1->count() - 1)->text()
-                                                          : QString());
     ohlas_deni();
 }
 

@@ -10,6 +10,18 @@ class QWidget;
 
 namespace pristupnost {
 
+// An interface of no widget of its own and without children: a board cell, a list's row,
+// the notification of what happens. Its text is read only.
+class Koncovy : public QAccessibleInterface {
+public:
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+};
+
 // The role a screen reader sees for a plain widget: set before the widget is first read.
 void nastav_roli(QWidget* w, QAccessible::Role role);
 // The interfaces of the controls above, or null for Qt's own.

@@ -135,7 +135,8 @@ public:
     // Takes back the last move or pass between two players, against the computer back to
     // the human's previous turn; nothing in a network game or a game that has ended.
     void vrat_tah();
-    // Tells a screen reader which lines of the move list were taken back.
+    // Tells a screen reader which lines of the move list were taken back (ui/, with all that
+    // is told).
     void ohlas_vraceni(const QStringList& radky);
 
     // --- result box (flow/) --------------------------------------------------------------------

@@ -212,10 +212,12 @@ def hraj(program, rezim):
     print(vysledek.name.replace("\n", " "))
 
 
-def main():
+def spust(hra, *argumenty):
+    """Starts the program named first on the command line and plays `hra` with it; the exit
+    status of the test."""
     program = Program(sys.argv[1])
     try:
-        hraj(program, sys.argv[2])
+        hra(program, *argumenty)
     except Selhani as e:
         print("SELHÁNÍ:", e, file=sys.stderr)
         return 1
@@ -225,4 +227,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(spust(hraj, sys.argv[2]))

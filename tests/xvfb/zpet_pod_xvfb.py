@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pyatspi  # noqa: E402
-from hra_pod_xvfb import Program, Selhani, cekej, klavesy, klikni_na, najdi, ukazany, xdotool  # noqa: E402
+from hra_pod_xvfb import Selhani, cekej, klavesy, klikni_na, najdi, spust, ukazany, xdotool  # noqa: E402
 
 POSLEDNI = ", poslední tah"
 
@@ -80,17 +80,5 @@ def hraj(program):
     print(program.vysledek().name.replace("\n", " "))
 
 
-def main():
-    program = Program(sys.argv[1])
-    try:
-        hraj(program)
-    except Selhani as e:
-        print("SELHÁNÍ:", e, file=sys.stderr)
-        return 1
-    finally:
-        program.konec()
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(spust(hraj))
