@@ -305,6 +305,7 @@ private:
 void TMain::nastav_pristupnost()
 {
     QAccessible::installFactory(tovarna);
+    pristupnost::hlasej_viditelnost();
     // Interfaces Qt made as the controls were built are made anew, by the factory.
     auto znovu = [](QWidget* w) {
         if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w))

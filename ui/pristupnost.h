@@ -33,5 +33,7 @@ QAccessibleInterface* rozhrani(const QString& trida, QObject* objekt);
 QListWidget* seznam_tahu(QWidget* rodic);
 // Tells a screen reader each new choice of a drop-down list.
 void hlasej_vyber(QComboBox* vyber);
+// Tells a screen reader, from now on, that a control is visible when it shows.
+void hlasej_viditelnost();
 
 } // namespace pristupnost
