@@ -41,8 +41,8 @@ sys.exit(orca.main())
 """
 
 MLUVENI = 40.0   # seconds Orca may take to say something on a busy machine
-# "SPEECH OUTPUT: 'text'" and the voice after it, as "{...}", to the end of the line.
-VETA = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{.*)?$", re.M)
+# "SPEECH OUTPUT: 'text'" and the voice after it, as "{...}" or "None", to the end of the line.
+VETA = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{.*|None)?$", re.M)
 
 
 class Orca:
@@ -120,6 +120,14 @@ def obsahuje(text):
 BUNKA = re.compile(r"([A-H][1-8])\. (černý kámen|bílý kámen|prázdné pole(, možný tah)?)\.?")
 
 
+def plosny_nahled(orca, co, texty):
+    """Orca's flat review reads the whole window, line by line (KP_Add twice), with each of
+    the texts in it."""
+    orca.znacka()
+    xdotool("key", "--delay", "60", "KP_Add", "KP_Add")
+    orca.cekej_na(lambda v: all(obsahuje(t)(v) for t in texty), co)
+
+
 def jedna_bunka(vety):
     """Orca has spoken one cell and nothing else: its square, then what lies on it."""
     return BUNKA.fullmatch(" ".join(vety))
@@ -192,9 +200,11 @@ def napoveda(program, orca):
     # Its first opening says where the player is and the field's name, not its text alone.
     krok(orca, "Return", "Orca řekne menu a název pole",
          lambda v: all(obsahuje(t)(v) for t in ("Menu panel", "Uložení aktuální hry", "Název hry")))
+    plosny_nahled(orca, "plošný náhled přečte menu", ("Název hry:", "Uložit hru", "Konec hry", "Zpět"))
     tabem_na(program, pyatspi.ROLE_PUSH_BUTTON, "Nápověda")
     krok(orca, "Return", "Orca řekne nápovědu", obsahuje("Témata nápovědy"))
     strom = cekej(lambda: program.prvek(pyatspi.ROLE_TREE, "Témata nápovědy"), "nápověda")
+    plosny_nahled(orca, "plošný náhled přečte nápovědu", ("Témata nápovědy", "About..."))
     klavesy("Escape")
     cekej(lambda: not hra.ukazany(strom), "Escape zavře nápovědu")
 
@@ -261,6 +271,10 @@ def prvni_enter(program, orca):
     krok(orca, "BackSpace", "Orca řekne, že není co vrátit", obsahuje("Není co vrátit."))
     krok(orca, "s", "Orca řekne stav", lambda v: any("Černý: Alena, 2 kameny, 00:0" in x and "Bílý:" in x
                                                      and "Na tahu je Alena" in x for x in v))
+    # Flat review reads the game screen: the board's rows, both players' boxes, the turn.
+    bily = re.search(r"Bílý: ([^,]+),", " ".join(orca.vety())).group(1)
+    plosny_nahled(orca, "plošný náhled přečte hru", ("1 A1 B1 C1 D1 E1 F1 G1 H1", "8 A8 B8 C8 D8 E8 F8 G8 H8",
+                                                     "Alena", bily, "Na tahu je Alena", "Historie tahů"))
     krok(orca, "Return", "Orca řekne první tah na " + pole, obsahuje("Alena táhne na " + pole))
     # The computer's turn: Enter says whose turn it is.
     krok(orca, "Return", "Orca řekne, kdo je na tahu", obsahuje("Na tahu je"))
