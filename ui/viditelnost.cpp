@@ -70,7 +70,7 @@ public:
 
 void pristupnost::hlasej_viditelnost()
 {
-    static QPointer<QObject> hlidac;   // one for every window
+    static QPointer<QObject> hlidac;   // one for the program, however many windows it builds
     if (!hlidac) {
         hlidac = new HlidacViditelnosti(qApp);
         qApp->installEventFilter(hlidac);
