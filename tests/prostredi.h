@@ -44,6 +44,16 @@ inline std::optional<QPoint> prvni_tah(Bunka p = hrac)
     return std::nullopt;
 }
 
+// The board now, column by column, for comparing one moment with another.
+inline QList<Bunka> deska_ted()
+{
+    QList<Bunka> d;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            d << pole[x][y];
+    return d;
+}
+
 // A left click in the middle of square (x, y) of the board picture.
 inline void klikni(TMain& main, int x, int y, Qt::MouseButton tlacitko = Qt::LeftButton)
 {

@@ -111,15 +111,6 @@ void over_radu(const TMain& main)
     QVERIFY2(nejlepsi(CERNY).contains(nazev), qPrintable(rada));
 }
 
-QList<Bunka> deska_ted()
-{
-    QList<Bunka> d;
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y)
-            d << pole[x][y];
-    return d;
-}
-
 // The square that was empty before and holds a stone now.
 QString novy_kamen(const QList<Bunka>& pred)
 {

@@ -66,15 +66,6 @@ bool hraj_proti(TMain& m, int u, bool s_radou)
     return m.deska->isVisible() && typ_hry == proti_pc && hrac == 0;
 }
 
-QList<Bunka> deska_ted()
-{
-    QList<Bunka> d;
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y)
-            d << pole[x][y];
-    return d;
-}
-
 // The exact final margin of the side to move (empty squares to the winner), by plain
 // minimax over the board's own rules.
 int presne(Bunka p, bool pas_pred = false)

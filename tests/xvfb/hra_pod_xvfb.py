@@ -73,6 +73,19 @@ def ukazany(o):
     return o.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def na_tahu(program):
+    """The turn line's text."""
+    o = cekej(lambda: najdi(program.aplikace, lambda o: o.getRole() == pyatspi.ROLE_LABEL
+                            and o.name.startswith(("Na tahu je", "Hra skončila")) and ukazany(o)),
+              "řádek s hráčem na tahu")
+    return o.name
+
+
+def je_na_tahu(program, jmeno):
+    """The player of that name is on turn, or the game is over."""
+    return na_tahu(program) in ("Na tahu je " + jmeno, "Hra skončila")
+
+
 class Program:
     def __init__(self, cesta, ulozene_hry=None):
         self.adresar = tempfile.TemporaryDirectory()

@@ -19,20 +19,13 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pyatspi  # noqa: E402
-from hra_pod_xvfb import Selhani, cekej, klavesy, najdi, spust, ukazany, xdotool  # noqa: E402
+from hra_pod_xvfb import Selhani, cekej, je_na_tahu, klavesy, najdi, spust, ukazany, xdotool  # noqa: E402
 
 CLOVEK = "Alena"
 
 
-def na_tahu(program):
-    o = cekej(lambda: najdi(program.aplikace, lambda o: o.getRole() == pyatspi.ROLE_LABEL
-                            and o.name.startswith(("Na tahu je", "Hra skončila")) and ukazany(o)),
-              "řádek s hráčem na tahu")
-    return o.name
-
-
 def cloveku_na_tahu(program):
-    return na_tahu(program) in ("Na tahu je " + CLOVEK, "Hra skončila")
+    return je_na_tahu(program, CLOVEK)
 
 
 def box_pocitace(program):

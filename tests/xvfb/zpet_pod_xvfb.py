@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pyatspi  # noqa: E402
-from hra_pod_xvfb import Selhani, cekej, klavesy, klikni_na, najdi, spust, ukazany, xdotool  # noqa: E402
+from hra_pod_xvfb import Selhani, cekej, je_na_tahu, klavesy, klikni_na, spust, xdotool  # noqa: E402
 
 POSLEDNI = ", poslední tah"
 
@@ -28,16 +28,8 @@ def deska(program):
     return tuple(program.deska.getChildAtIndex(i).description for i in range(64))
 
 
-def na_tahu(program):
-    """The turn line's text."""
-    o = cekej(lambda: najdi(program.aplikace, lambda o: o.getRole() == pyatspi.ROLE_LABEL
-                            and o.name.startswith(("Na tahu je", "Hra skončila")) and ukazany(o)),
-              "řádek s hráčem na tahu")
-    return o.name
-
-
 def cloveku_na_tahu(program):
-    return na_tahu(program) in ("Na tahu je Alena", "Hra skončila")
+    return je_na_tahu(program, "Alena")
 
 
 def kolo(program):
