@@ -96,9 +96,7 @@ bool Fronta::misto()
 
 bool Fronta::misto_pro(const QByteArray& text)
 {
-    const bool za_jmenem = !zpravy_.isEmpty() && druh_textu(text) == DruhTextu::jmeno &&
-                           druh_textu(zpravy_.last()) == DruhTextu::jmeno;
-    return za_jmenem || misto();
+    return nahradi_jmeno(druh_textu(text)) || misto();
 }
 
 void Fronta::pridej(const QByteArray& text)
@@ -110,7 +108,7 @@ void Fronta::pridej(const QByteArray& text)
     // of three characters or more is no move.
     const QByteArray kus = text.left(druh == DruhTextu::jmeno ? 1 + nejdelsi_jmeno : 3);
     // The later name replaces the earlier one when it is handled: it does so here already.
-    if (druh == DruhTextu::jmeno && !zpravy_.isEmpty() && druh_textu(zpravy_.last()) == DruhTextu::jmeno)
+    if (nahradi_jmeno(druh))
         zpravy_.last() = kus;
     else
         zpravy_.append(kus);

@@ -77,5 +77,10 @@ public:
     qsizetype pocet() const { return zpravy_.size(); }
 
 private:
+    // A name after a queued name takes that name's place.
+    bool nahradi_jmeno(DruhTextu druh) const
+    {
+        return druh == DruhTextu::jmeno && !zpravy_.isEmpty() && druh_textu(zpravy_.last()) == DruhTextu::jmeno;
+    }
     QList<QByteArray> zpravy_;
 };

@@ -243,7 +243,7 @@ void TMain::ServerSocket1ClientDisconnect(QTcpSocket* klient)
 
 void TMain::ClientSocket1Disconnect() { spojeni_skoncilo(); }
 
-void TMain::spojeni_skoncilo()
+bool TMain::skonci_sitovou_hru()
 {
     // Told only when a running game breaks; the game is over before the box shows.
     const bool hlasit = !konec && pripojeno;
@@ -251,10 +251,17 @@ void TMain::spojeni_skoncilo()
         Label23->setText(preruseno_radek);
     konec = true;
     Timer1->stop();
+    return hlasit;
+}
+
+void TMain::spojeni_skoncilo()
+{
+    const bool hlasit = skonci_sitovou_hru();
     pripojeno = false;
-    box_tahu_.zavri();
     if (hlasit)
         ukaz_preruseni();
+    else
+        box_tahu_.zavri();
 }
 
 void TMain::ukaz_preruseni()
@@ -270,9 +277,7 @@ void TMain::ukaz_preruseni()
 void TMain::odmitni_soupere()
 {
     // The peer keeps sending what no game sends: the connection ends as one that failed.
-    const bool hlasit = !konec && pripojeno;
-    konec = true;
-    Timer1->stop();
+    const bool hlasit = skonci_sitovou_hru();
     fronta_.vyprazdni();
     prijem_.vyprazdni();
     box_tahu_.zavri();
@@ -300,12 +305,7 @@ QString TMain::selhani(Panel* cekani, const QString& pri_pripojovani)
         nova->show();
         return pri_pripojovani;
     }
-    const bool hlasit = !konec;
-    if (hlasit)
-        Label23->setText(preruseno_radek);
-    konec = true;
-    Timer1->stop();
-    return hlasit ? preruseno : QString();
+    return skonci_sitovou_hru() ? preruseno : QString();
 }
 
 namespace {
@@ -334,9 +334,7 @@ void TMain::ClientSocket1Error(QAbstractSocket::SocketError kod)
                                                + duvod_selhani(kod, ClientSocket1->errorString()));
     ClientSocket1->abort();   // the nested disconnect handler finds nothing to tell
     pripojeno = false;
-    box_tahu_.zavri();
-    if (!zprava.isEmpty())
-        platforma::zprava(zprava, platforma::Ikona::chyba);
+    ohlas_selhani(zprava);
 }
 
 void TMain::ServerSocket1ClientError(QTcpSocket* klient, QAbstractSocket::SocketError)
@@ -352,11 +350,18 @@ void TMain::ServerSocket1ClientError(QTcpSocket* klient, QAbstractSocket::Socket
     }
     pripojeno = false;
     pocet_klientu = 0;
-    box_tahu_.zavri();
-    preruseni_ukazano_ = zprava == preruseno;
-    if (!zprava.isEmpty())
-        platforma::zprava(zprava, platforma::Ikona::chyba);
-    preruseni_ukazano_ = false;
+    ohlas_selhani(zprava);
+}
+
+void TMain::ohlas_selhani(const QString& zprava)
+{
+    if (zprava == preruseno)
+        ukaz_preruseni();
+    else {
+        box_tahu_.zavri();
+        if (!zprava.isEmpty())
+            platforma::zprava(zprava, platforma::Ikona::chyba);
+    }
 }
 
 void TMain::odpoj()

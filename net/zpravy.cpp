@@ -97,12 +97,13 @@ void TMain::zpracuj_frontu()
         try {
             prijmi_zpravu(text, typ_hry == sit_server ? BILY : CERNY);
         } catch (...) {
-            // The first bad move gets its box; a second one, or a flood, ends the connection,
-            // so that the player can always leave.
-            if (++spatnych_tahu_ > 1 || zaplava_spatnych_tahu()) {
+            // The first bad move gets its box, and its time starts the count of a flood; a
+            // second one ends the connection, so that the player can always leave.
+            if (++spatnych_tahu_ > 1) {
                 odmitni_soupere();
                 break;
             }
+            spatne_casy_.append(hodiny_spojeni_.elapsed());
             chyba_cteni_ = true;
             QMetaObject::invokeMethod(
                 this,

@@ -4,6 +4,7 @@
 #include <QValidator>
 #include <QStringDecoder>
 #include <cstdint>
+#include <optional>
 
 namespace {
 // The code page as a table of its 256 characters. Without the system's converter the
@@ -28,15 +29,22 @@ const Tabulka& tabulka()
     static const Tabulka t;
     return t;
 }
+
+// The character's byte in the code page, if it has one.
+std::optional<std::uint8_t> bajt_1250(char32_t kod)
+{
+    if (kod > 0xffff)
+        return std::nullopt;
+    const auto b = tabulka().bajt.constFind(char16_t(kod));
+    return b != tabulka().bajt.constEnd() ? std::optional<std::uint8_t>(*b) : std::nullopt;
+}
 } // namespace
 
 QByteArray do_1250(const QString& text)
 {
     QByteArray vysledek;
-    for (const char32_t kod : text.toUcs4()) {
-        const auto b = kod <= 0xffff ? tabulka().bajt.constFind(char16_t(kod)) : tabulka().bajt.constEnd();
-        vysledek.append(b != tabulka().bajt.constEnd() ? char(*b) : '?');
-    }
+    for (const char32_t kod : text.toUcs4())
+        vysledek.append(char(bajt_1250(kod).value_or('?')));
     return vysledek;
 }
 
@@ -50,7 +58,7 @@ QString z_1250(const QByteArray& bajty)
 }
 
 namespace {
-bool v_1250(char32_t kod) { return kod <= 0xffff && tabulka().bajt.contains(char16_t(kod)); }
+bool v_1250(char32_t kod) { return bajt_1250(kod).has_value(); }
 
 class Validator1250 : public QValidator {
 public:

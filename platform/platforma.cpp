@@ -59,7 +59,6 @@ void Zavirani::zavri()
         box_->done(QMessageBox::Ok);
 }
 
-void zprava(const QString& text, Ikona ikona) { ukaz(text, ikona); }
 void zprava(const QString& text, Ikona ikona, Zavirani* zavirani) { ukaz(text, ikona, zavirani); }
 bool otazka(const QString& text) { return ukaz(text, Ikona::otazka); }
 void nastav_zachytavac(Zachytavac z) { zachytavac = std::move(z); }

@@ -17,23 +17,21 @@ namespace platforma {
 // --- message boxes ---------------------------------------------------------
 enum class Ikona { informace, chyba, otazka };
 
-// One modal box with an OK button; the icon says whether it is a hint or a failure.
-void zprava(const QString& text, Ikona ikona = Ikona::informace);
-
 // A box that the program may close itself, as if OK were pressed, when what it says no longer
 // holds: shown with zprava(text, ikona, &zavirani), it closes when zavirani.zavri() is called
 // while it is open. A box a test's interceptor took is never open.
 class Zavirani {
 public:
     void zavri();
-    bool otevreno() const { return !box_.isNull(); }
     // The platform layer's own: the box shown with it, or none.
     void drz(QMessageBox* box) { box_ = box; }
 
 private:
     QPointer<QMessageBox> box_;
 };
-void zprava(const QString& text, Ikona ikona, Zavirani* zavirani);
+
+// One modal box with an OK button; the icon says whether it is a hint or a failure.
+void zprava(const QString& text, Ikona ikona = Ikona::informace, Zavirani* zavirani = nullptr);
 // The Yes/No question; true for Yes.
 bool otazka(const QString& text);
 

@@ -43,10 +43,15 @@ struct Podoba {
 };
 Podoba znama;
 
+QByteArray cesta() { return QFile::encodeName(soubor_her); }
+
+// Both descriptions name one and the same file.
+bool stejny_soubor(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 Podoba podoba_souboru()
 {
     struct stat udaje {};
-    if (::stat(QFile::encodeName(soubor_her).constData(), &udaje) != 0)
+    if (::stat(cesta().constData(), &udaje) != 0)
         return {};
     return {udaje.st_dev, udaje.st_ino, udaje.st_size, udaje.st_mtim};
 }
@@ -56,8 +61,6 @@ void vychozi_od(int prvni)
     for (int i = prvni; i < pocet_slotu; ++i)
         sloty[i] = vychozi_slot(i + 1);
 }
-
-QByteArray cesta() { return QFile::encodeName(soubor_her); }
 
 int vnucena_chyba(KrokUkladani krok) { return selhani_kroku ? selhani_kroku(krok) : 0; }
 
@@ -191,7 +194,7 @@ Popisovac zamkni(int druh)
         }
         struct stat otevreny {}, pod_jmenem {};
         if (::fstat(f.fd(), &otevreny) == 0 && ::stat(cesta().constData(), &pod_jmenem) == 0 &&
-            otevreny.st_dev == pod_jmenem.st_dev && otevreny.st_ino == pod_jmenem.st_ino)
+            stejny_soubor(otevreny, pod_jmenem))
             return f;
         f.zavri();
         if (lhuta.hasExpired()) {
@@ -283,7 +286,7 @@ Ulozeni prepis_na_miste(const Popisovac& zamek, const QByteArray& data)
     Popisovac f = otevri_soubor(O_RDWR);
     struct stat zamceny {}, otevreny {};
     if (f && (::fstat(zamek.fd(), &zamceny) != 0 || ::fstat(f.fd(), &otevreny) != 0 ||
-              zamceny.st_ino != otevreny.st_ino || zamceny.st_dev != otevreny.st_dev))
+              !stejny_soubor(zamceny, otevreny)))
     {
         f.zavri();
         errno = EWOULDBLOCK;
@@ -397,15 +400,14 @@ QString nacti_sloty()
             }
             vychozi_od(0);
             if (errno == EINVAL)
-                return QStringLiteral("Soubor %1 není obyčejný soubor.").arg(soubor_her);
+                return neni_obycejny_soubor();
             return {};
         }
         int chyba = 0;
         znama = podoba_souboru();
         const QByteArray obsah = precti(f.fd(), &chyba);
         const int celych = int(obsah.size() / velikost_zaznamu);
-        for (int i = 0; i < celych; ++i)
-            std::memcpy(&sloty[i], obsah.constData() + i * velikost_zaznamu, velikost_zaznamu);
+        prevezmi(sloty, obsah);
         if (celych == pocet_slotu)
             return {};
         vychozi_od(celych);

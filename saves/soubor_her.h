@@ -12,6 +12,8 @@
 #include <functional>
 
 inline const QString soubor_her = QStringLiteral("tavrela.sav");
+// Why the save file can be neither read nor written: something else stands under its name.
+inline QString neni_obycejny_soubor() { return QStringLiteral("Soubor %1 není obyčejný soubor.").arg(soubor_her); }
 
 // Loads the slots. A missing file gets the defaults and is created with them (a failure to
 // create it is not reported); a file that cannot be opened gets the defaults in memory and

@@ -33,7 +33,7 @@ QString duvod_chyby(int chyba)
     case ENOSPC:
     case EDQUOT: return QStringLiteral("Na disku není volné místo.");
     case EROFS: return QStringLiteral("Disk je připojen jen pro čtení.");
-    case EINVAL: return QStringLiteral("Soubor %1 není obyčejný soubor.").arg(soubor_her);
+    case EINVAL: return neni_obycejny_soubor();
     case EFBIG: return QStringLiteral("Soubor by byl větší, než systém dovolí.");
     default: return {};
     }
