@@ -6,19 +6,25 @@
 #include "platform/platforma.h"
 #include "ui/u_tavrela_main.h"
 
-void TMain::generuj_tah(Bunka hrac_tahu)
+std::optional<QPoint> TMain::tah_prvni_urovne(Bunka hrac_tahu)
 {
     platforma::zamichej();
-    const int n = mozne_tahy(hrac_tahu);
-    if (n == 0) {
-        vzdat_tah(hrac_tahu);
-    } else {
-        // The square is taken out before hraj: the advice it leads to rebuilds the list.
-        const TTah tah = tahy[vyber_tah(tahy, platforma::mince)];
-        tahy.clear();
-        hraj(tah.x, tah.y, hrac_tahu);
+    std::optional<QPoint> tah;
+    if (mozne_tahy(hrac_tahu) > 0) {
+        const TTah& nejlepsi = tahy[vyber_tah(tahy, platforma::mince)];
+        tah = QPoint(nejlepsi.x, nejlepsi.y);
     }
+    // Emptied before the move is played: the advice it leads to rebuilds the list.
     tahy.clear();
+    return tah;
+}
+
+void TMain::generuj_tah(Bunka hrac_tahu)
+{
+    if (const std::optional<QPoint> tah = tah_prvni_urovne(hrac_tahu))
+        hraj(tah->x(), tah->y(), hrac_tahu);
+    else
+        vzdat_tah(hrac_tahu);
 }
 
 void TMain::porad(Bunka hrac_tahu)
@@ -26,16 +32,10 @@ void TMain::porad(Bunka hrac_tahu)
     // A higher level's advice is the engine's (urovne.cpp).
     if (uroven() > 1)
         return porad_motorem(hrac_tahu);
-    platforma::zamichej();
-    const int n = mozne_tahy(hrac_tahu);
-    QString ctverec;
-    if (n > 0) {
-        const TTah& nejlepsi = tahy[vyber_tah(tahy, platforma::mince)];
-        ctverec = nazev_pole(nejlepsi.x, nejlepsi.y);
-        kurzor_na_radu(nejlepsi.x, nejlepsi.y);
-    }
-    Label17->setText(text_rady(n, ctverec));
-    tahy.clear();
+    const std::optional<QPoint> tah = tah_prvni_urovne(hrac_tahu);
+    if (tah)
+        kurzor_na_radu(tah->x(), tah->y());
+    Label17->setText(text_rady(moznych_tahu(hrac_tahu), tah ? nazev_pole(tah->x(), tah->y()) : QString()));
 }
 
 void TMain::Timer3Timer()

@@ -24,13 +24,13 @@ constexpr int cas_rady_ms = 900;
 constexpr int cas_pozde_ms = 50;
 
 // The board from player p's view: its stones and the other side's, cell (x, y) at bit
-// (y - 1) * 8 + x - 1.
+// misto_v_pozici(x, y).
 motor::Pozice pozice_pro(Bunka p)
 {
     motor::Pozice pozice;
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
-            const motor::Bitboard bit = motor::Bitboard(1) << ((y - 1) * 8 + x - 1);
+            const motor::Bitboard bit = motor::Bitboard(1) << misto_v_pozici(x, y);
             if (pole[x][y] == p)
                 pozice.hrac |= bit;
             else if (pole[x][y] != PRAZDNO)
@@ -38,8 +38,6 @@ motor::Pozice pozice_pro(Bunka p)
         }
     return pozice;
 }
-
-bool stejna(const motor::Pozice& a, const motor::Pozice& b) { return a.hrac == b.hrac && a.souper == b.souper; }
 
 // A square of the engine's as a cell of the board, if it is a legal move of p there.
 std::optional<QPoint> tah_na_desce(int ctverec, Bunka p)
@@ -75,6 +73,12 @@ void TMain::zastav_hledani()
     ceka_na_tah_ = false;
 }
 
+void TMain::zrus_tah_pocitace()
+{
+    Timer3->stop();
+    zastav_hledani();
+}
+
 void TMain::zacni_tah_pocitace()
 {
     Timer3->start();
@@ -96,10 +100,10 @@ void TMain::hledej_tah(int cas_ms)
     premysleni()->hledej(pozice, zadani, [this, pozice](const std::optional<motor::Vysledek>& vysledek) {
         platforma::osetri([&] {
             hleda_tah_ = false;
-            if (typ_hry != proti_pc || hrac != BILY || konec || !stejna(pozice_pro(BILY), pozice))
+            if (typ_hry != proti_pc || hrac != BILY || konec || pozice_pro(BILY) != pozice)
                 return;
             // A failed search leaves the move to the first level's rule.
-            tah_motoru_ = TahMotoru{pozice.souper, pozice.hrac, vysledek ? vysledek->tah : motor::PAS};
+            tah_motoru_ = TahMotoru{pozice, vysledek ? vysledek->tah : motor::PAS};
             if (ceka_na_tah_)
                 zahraj_tah_motoru();
         });
@@ -127,8 +131,7 @@ void TMain::zahraj_tah_motoru()
     ceka_na_tah_ = false;
     if (typ_hry != proti_pc || hrac != BILY || konec)
         return;
-    const motor::Pozice ted = pozice_pro(BILY);
-    if (ted.hrac == tah.bile && ted.souper == tah.cerne)
+    if (pozice_pro(BILY) == tah.pozice)
         if (const std::optional<QPoint> bunka = tah_na_desce(tah.pole, BILY))
             return hraj(bunka->x(), bunka->y(), BILY);
     // No legal move from the engine where there is one (its search failed): the rule of the
@@ -159,17 +162,11 @@ void TMain::porad_motorem(Bunka hrac_tahu)
     hleda_tah_ = false;
     premysleni()->hledej(pozice, zadani, [this, hrac_tahu, n, pozice](const std::optional<motor::Vysledek>& vysledek) {
         platforma::osetri([&] {
-            if (typ_hry != proti_pc || !radit || hrac != hrac_tahu || konec || !stejna(pozice_pro(hrac_tahu), pozice))
+            if (typ_hry != proti_pc || !radit || hrac != hrac_tahu || konec || pozice_pro(hrac_tahu) != pozice)
                 return;
             std::optional<QPoint> bunka = vysledek ? tah_na_desce(vysledek->tah, hrac_tahu) : std::nullopt;
-            if (!bunka) {
-                // The search failed: the first level's advice.
-                platforma::zamichej();
-                mozne_tahy(hrac_tahu);
-                const TTah& nejlepsi = tahy[vyber_tah(tahy, platforma::mince)];
-                bunka = QPoint(nejlepsi.x, nejlepsi.y);
-                tahy.clear();
-            }
+            if (!bunka)   // the search failed: the first level's advice
+                bunka = tah_prvni_urovne(hrac_tahu);
             QString text = text_rady(n, nazev_pole(bunka->x(), bunka->y()));
             if (vysledek && vysledek->presne)
                 text += u'\n' + text_vysledku_rady(vysledek->skore);

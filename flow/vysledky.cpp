@@ -51,8 +51,7 @@ void TMain::opust_hru()
     odpoj();
     // Leaving stops the game: no clock counting unseen, no computer move on a hidden board.
     Timer1->stop();
-    Timer3->stop();
-    zastav_hledani();
+    zrus_tah_pocitace();
     // A result box may have come while "Konec hry" asked its question: it goes too, and the
     // board it locked takes input again for the next game.
     vysledky->hide();

@@ -29,8 +29,7 @@ void TMain::vrat_tah()
     if (zbyva < 0)
         return ohlas(texty_desky::nic_k_vraceni);
     // The computer's answer waiting for its delay must never land.
-    Timer3->stop();
-    zastav_hledani();
+    zrus_tah_pocitace();
     QStringList vracene;
     for (int i = zbyva; i < ListBox1->count(); ++i)
         vracene << ListBox1->item(i)->text();

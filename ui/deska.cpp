@@ -88,7 +88,7 @@ void TMain::vymaz_bunku(int x, int y)
 
 void TMain::Image1MouseDown(Qt::MouseButton tlacitko, int x, int y)
 {
-    if (tlacitko != Qt::LeftButton || konec)
+    if (tlacitko != Qt::LeftButton)
         return;
     const QPoint b = bunka_na({x, y});
     if (hraje_se_odsud() && spravny_tah(b.x(), b.y(), hrac))

@@ -20,23 +20,19 @@ QString radky(const QStringList& radky)
 
 // The lines of paragraphs, each beginning with a tab or eight blanks, joined into one line
 // per paragraph: a line that ends with no blank is joined with one.
-QString odstavce(const QStringList& radky)
+QString odstavce(const QStringList& radky_textu)
 {
     QStringList hotove;
-    for (const QString& radek : radky) {
+    for (const QString& radek : radky_textu) {
         if (hotove.isEmpty() || radek.startsWith(u'\t') || radek.startsWith(QStringLiteral("        ")))
             hotove.append(radek);
         else
             hotove.last() += (hotove.last().endsWith(u' ') ? QString() : QStringLiteral(" ")) + radek;
     }
-    QString text;
-    for (const QString& odstavec : hotove) {
-        QString o = odstavec;
-        while (o.endsWith(u' '))
-            o.chop(1);
-        text += o + u'\n';
-    }
-    return text;
+    for (QString& odstavec : hotove)
+        while (odstavec.endsWith(u' '))
+            odstavec.chop(1);
+    return radky(hotove);
 }
 } // namespace
 

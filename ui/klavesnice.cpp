@@ -302,9 +302,7 @@ void TMain::tah_kurzorem()
         return ohlas(Label23->text() + u'.');
     if (!spravny_tah(k.x(), k.y(), hrac))
         return ohlas(QStringLiteral("Na ") + nazev_pole(k.x(), k.y()) + QStringLiteral(" nelze táhnout."));
-    // Exactly a left click in the middle of the cursor's cell, with all its rules.
-    const QPoint stred = misto_bunky(k).center();
-    Image1MouseDown(Qt::LeftButton, stred.x(), stred.y());
+    hraj(k.x(), k.y(), hrac);
 }
 
 void TMain::presun_kurzor(QPoint bunka)

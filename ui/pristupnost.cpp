@@ -228,9 +228,9 @@ private:
 // as it shows, wherever the focus is, and no control has to take the focus for it.
 class Ohlaseni : public pristupnost::Koncovy {
 public:
-    Ohlaseni(QWidget* okno, QAccessibleInterface* radek) : okno_(okno), radek_(radek) {}
-    bool isValid() const override { return !okno_.isNull(); }
-    QWindow* window() const override { return okno_ ? okno_->windowHandle() : nullptr; }
+    explicit Ohlaseni(QAccessibleInterface* radek) : radek_(radek) {}
+    bool isValid() const override { return radek_->isValid(); }
+    QWindow* window() const override { return radek_->window(); }
     QAccessibleInterface* parent() const override { return radek_; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
     QRect rect() const override { return {}; }
@@ -249,8 +249,7 @@ public:
     }
 
 private:
-    QPointer<QWidget> okno_;
-    QAccessibleInterface* radek_;
+    QAccessibleInterface* radek_;   // the status bar, which outlives it
     QString text_;
 };
 
@@ -285,7 +284,7 @@ public:
         if (!id_) {
             auto* radek = new StavovyRadek(okno_);
             id_radku_ = QAccessible::registerAccessibleInterface(radek);
-            radek->ohlaseni = new Ohlaseni(okno_, radek);
+            radek->ohlaseni = new Ohlaseni(radek);
             id_ = QAccessible::registerAccessibleInterface(radek->ohlaseni);
         }
         return static_cast<Ohlaseni*>(QAccessible::accessibleInterface(id_));
@@ -442,13 +441,15 @@ void TMain::ohlas(const QString& veta)
     ohlas_deni();
 }
 
+QString TMain::box_hrace(int barva) const
+{
+    return barva == 0 ? texty_desky::box_hrace(0, Label18->text(), pocet_kamenu(CERNY), Label20->text())
+                      : texty_desky::box_hrace(1, Label19->text(), pocet_kamenu(BILY), Label21->text());
+}
+
 QString TMain::stav_hry() const
 {
-    QString stav = texty_desky::box_hrace(0, Label18->text(), pocet_kamenu(CERNY), Label20->text()) +
-                   QStringLiteral(". ") +
-                   texty_desky::box_hrace(1, Label19->text(), pocet_kamenu(BILY), Label21->text()) +
-                   QStringLiteral(". ") + Label23->text() + u'.';
-    return stav;
+    return box_hrace(0) + QStringLiteral(". ") + box_hrace(1) + QStringLiteral(". ") + Label23->text() + u'.';
 }
 
 void TMain::pojmenuj_menu()
@@ -499,6 +500,6 @@ void TMain::ohlas_kurzor()
 void TMain::popis_hrace()
 {
     ohlas_deni();
-    Panel1->setAccessibleName(texty_desky::box_hrace(0, Label18->text(), pocet_kamenu(CERNY), Label20->text()));
-    Panel2->setAccessibleName(texty_desky::box_hrace(1, Label19->text(), pocet_kamenu(BILY), Label21->text()));
+    Panel1->setAccessibleName(box_hrace(0));
+    Panel2->setAccessibleName(box_hrace(1));
 }

@@ -136,8 +136,7 @@ void TMain::FormClose()
     // The entry owns both windows and releases them once the message loop has ended;
     // network connections are not closed first: they end with the program. The computer's
     // turn ends at once, its search with it.
-    Timer3->stop();
-    zastav_hledani();
+    zrus_tah_pocitace();
     QCoreApplication::quit();
 }
 

@@ -5,6 +5,7 @@
 // the saved games in saves/, the connection and its messages in net/, the screens and the
 // drawing in ui/.
 
+#include "ai/motor/motor.h"
 #include "net/protokol.h"
 #include "platform/platforma.h"
 #include "rules/pravidla.h"
@@ -14,8 +15,8 @@
 
 #include <QAccessibleInterface>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +157,8 @@ public:
     void opust_hru();
 
     // --- the computer and the advisor (ai/) --------------------------------------------------------
+    // The first level's rule: the best candidate, ties by the coin; none without a move.
+    static std::optional<QPoint> tah_prvni_urovne(Bunka hrac_tahu);
     void generuj_tah(Bunka hrac_tahu);
     void porad(Bunka hrac_tahu);
     void Timer3Timer();
@@ -167,6 +170,8 @@ public:
     void zacni_tah_pocitace();
     // No search goes on and no result of one is kept: take-back, a new game, leaving, quitting.
     void zastav_hledani();
+    // The computer's turn under way ends without its move: its delay and its search.
+    void zrus_tah_pocitace();
     // Whether a worker thread exists: a search runs or its result is on its way.
     bool premysli() const;
     // Whether the engine's table has been made (by the first search of a level above 1).
@@ -272,6 +277,8 @@ public:
     void ohlas(const QString& veta);
     // Both players' stones and clocks and whose turn it is, as the S key on the board says.
     QString stav_hry() const;
+    // One player's box as it reads: colour, name, stones and clock (0 black, 1 white).
+    QString box_hrace(int barva) const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -364,11 +371,11 @@ private:
     void tah_motoru();                  // the computer's delay is over, at a higher level
     void zahraj_tah_motoru();
     void porad_motorem(Bunka hrac_tahu);
-    // The computer's move found by a search, and the board it was found for (black's and
-    // white's stones), waiting for the delay to end.
+    // The computer's move found by a search, and the board it was found for, waiting for the
+    // delay to end.
     struct TahMotoru {
-        std::uint64_t cerne, bile;
-        int pole;   // 0..63 (cell (x, y) is (y - 1) * 8 + x - 1), -1 for none
+        motor::Pozice pozice;   // from the computer's view
+        int pole;               // misto_v_pozici of the cell, or motor::PAS for none
     };
     std::optional<TahMotoru> tah_motoru_;
     bool hleda_tah_ = false;     // the search running is the computer's
@@ -393,8 +400,10 @@ private:
     void uvolni_klienta(QTcpSocket* klient);
     void zavri_server();
     void spojeni_stoji(Panel* cekani, Bunka vlastni);
+    bool skonci_sitovou_hru();   // true where a running game broke and that is to be told
     void spojeni_skoncilo();
     QString selhani(Panel* cekani, const QString& pri_pripojovani);
+    void ohlas_selhani(const QString& zprava);   // the broken game's box, or why it failed
     QTcpSocket* aktualni_spojeni() const;
     void cti_spojeni();
     void zpracuj_frontu();

@@ -256,12 +256,12 @@ int hledej(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Ko
                 if (const Zaznam* z = k.tabulka->najdi(d, true); z && -z->horni >= beta)
                     return -z->horni;
             }
+            const Bitboard odpovedi = tahy(d.hrac, d.souper);
             if (prazdnych >= PLYTKE_OD) {
                 // The shallow look, and half a disc for each reply the other side has.
-                c.klic = plytke(d, PLYTKE_HLOUBKA - 1, -1000000, 1000000) + 50 * pocet(tahy(d.hrac, d.souper));
+                c.klic = plytke(d, PLYTKE_HLOUBKA - 1, -1000000, 1000000) + 50 * pocet(odpovedi);
                 continue;
             }
-            const Bitboard odpovedi = tahy(d.hrac, d.souper);
             // Fastest first: the fewer replies (and corners among them) the other side has,
             // and the fewer empty squares beside own stones, the sooner; odd quadrants and
             // corners a little sooner.

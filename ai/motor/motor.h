@@ -21,6 +21,7 @@ using Bitboard = std::uint64_t;
 struct Pozice {
     Bitboard hrac = 0;
     Bitboard souper = 0;
+    bool operator==(const Pozice&) const = default;
 };
 
 inline constexpr int PAS = -1;
