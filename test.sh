@@ -35,7 +35,7 @@ case "${1:-}" in
         sestaveni=build-tsan
         volby_cmake=(-DTAVRELA_WERROR=ON -DTAVRELA_TSAN=ON)
         cile=(test_levels test_engine)
-        testy='^(test_levels|test_engine)$'
+        testy="^($(IFS='|'; echo "${cile[*]}"))\$"
         # Any report fails the test; Debian's Qt is not built for the thread checker, so
         # reports from inside it are suppressed, each with its reason.
         export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions='$PWD/tools/tsan.supp'"
