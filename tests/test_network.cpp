@@ -714,6 +714,8 @@ private Q_SLOTS:
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(konec);
         QVERIFY(!pripojeno);
+        // The turn line says what is true, as after any broken connection.
+        QCOMPARE(m->Label23->text(), QStringLiteral("Spojení přerušeno"));
         QTest::mouseClick(m->SpeedButton10, Qt::LeftButton);
         QVERIFY(m->menu->isVisible());
         QCOMPARE(historie, QStringLiteral("43"));
