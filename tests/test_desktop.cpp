@@ -2,6 +2,7 @@
 // and desktop entry its windows carry.
 
 #include "assets/artwork.h"
+#include "desktop/displej.h"
 #include "desktop/spusteni.h"
 #include "tests/instalace.h"
 
@@ -105,6 +106,55 @@ private Q_SLOTS:
         QCOMPARE(v.kod, kod);
         QVERIFY2(vystup.isEmpty() ? v.vystup.isEmpty() : v.vystup.startsWith(vystup), qPrintable(v.vystup));
         QVERIFY2(chyby.isEmpty() ? v.chyby.isEmpty() : v.chyby.startsWith(chyby), qPrintable(v.chyby));
+    }
+
+    // Without a desktop the built program says so in one sentence of its own and ends with
+    // its own code, not with Qt's abort and its advice to reinstall.
+    void bez_plochy_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("platforma");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("veta");
+
+        // A display number no X server here listens on.
+        int cislo = 4711;
+        while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(cislo)))
+            ++cislo;
+        const QString mrtvy = QStringLiteral(":%1").arg(cislo);
+        const QString cz = QStringLiteral("tavrela: hra potřebuje grafickou plochu (X11 nebo Wayland), ale %1.\n");
+        const QString en = QStringLiteral("tavrela: the game needs a graphical desktop (X11 or Wayland), but %1.\n");
+        QTest::newRow("nic, česky") << "cs_CZ.UTF-8" << QString() << QString()
+                                    << cz.arg(QStringLiteral("proměnná DISPLAY není nastavena"));
+        QTest::newRow("nic, LANG=C") << "C" << QString() << QString() << en.arg(QStringLiteral("DISPLAY is not set"));
+        QTest::newRow("displej, který není") << "cs_CZ.UTF-8" << QString() << mrtvy
+                                             << cz.arg(QStringLiteral("displej „%1“ nelze otevřít").arg(mrtvy));
+        QTest::newRow("displej, který není, LANG=C")
+            << "C" << QString() << mrtvy << en.arg(QStringLiteral("the display \"%1\" cannot be opened").arg(mrtvy));
+        QTest::newRow("platforma, která není") << "cs_CZ.UTF-8" << QStringLiteral("zadna-takova") << QString()
+                                               << cz.arg(QStringLiteral("platformu „zadna-takova“ (QT_QPA_PLATFORM) nelze spustit"));
+    }
+
+    void bez_plochy()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, platforma);
+        QFETCH(QString, display);
+        QFETCH(QString, veta);
+
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        for (const char* promenna : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES"})
+            prostredi.remove(QString::fromLatin1(promenna));
+        prostredi.insert(QStringLiteral("LANG"), lang);
+        if (!platforma.isEmpty())
+            prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), platforma);
+        if (!display.isEmpty())
+            prostredi.insert(QStringLiteral("DISPLAY"), display);
+        const Vystup v = spust(QStringLiteral(TAVRELA_PROGRAM), {}, 30000, prostredi);
+        QCOMPARE(v.kod, displej::kod_bez_plochy);
+        // The Czech sentence is printed in the locale's encoding: UTF-8 here.
+        QCOMPARE(v.chyby, veta);
+        QVERIFY(v.vystup.isEmpty());
     }
 
     void okna_nesou_ikonu_a_polozku_plochy()

@@ -20,10 +20,11 @@ if [ -n "${pro_testy:-}" ]; then
     # The installed files checked as a desktop and Debian check them.
     balicky+=(desktop-file-utils appstream file man-db groff-base)
     # The Debian packages built from a copy of the source tree (git), checked by lintian and
-    # hardening-check (devscripts).
-    balicky+=(git dpkg-dev debhelper lintian devscripts)
+    # hardening-check (devscripts); dpkg-buildpackage checks for build-essential.
+    balicky+=(git dpkg-dev debhelper lintian devscripts build-essential)
     # A whole game under an X server of its own, read through AT-SPI as a screen reader does.
-    balicky+=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi)
+    # ImageMagick's import takes the screen's pixels.
+    balicky+=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi imagemagick)
     # The accessibility events seen inside a test: Qt's private platform interface switches
     # on the accessibility the offscreen platform leaves off.
     balicky+=(qt6-base-private-dev)
