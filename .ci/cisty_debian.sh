@@ -52,6 +52,8 @@ displej_adresar="$(mktemp -d)"
 server=""
 uklid() {
     [ -z "$server" ] || kill "$server" 2>/dev/null || true
+    # A namespace still running (this script interrupted) ends with its first process.
+    [ -z "${hra:-}" ] || pkill -KILL -P "$(pgrep -x -P "$hra" unshare || echo "$hra")" 2>/dev/null || true
     # Nothing is mounted out here (the namespaces took their mounts with them); a mount left
     # by a crash of this script would stop rm at the file system's edge.
     findmnt -rn -o TARGET | grep -F "$koren/" | sort -r | xargs -r -n 1 umount -l 2>/dev/null || true
@@ -61,6 +63,8 @@ trap uklid EXIT
 
 krok "unpacking the root"
 tar -C "$koren" -xf "$vzor"
+# The root directory of the system inside (the tar file keeps that of a temporary folder).
+chmod 0755 "$koren"
 cp /etc/resolv.conf "$koren/etc/resolv.conf"
 mkdir -p "$mezipamet/apt" "$koren/var/cache/apt/archives"
 chroot "$koren" useradd --create-home --shell /bin/bash "$uzivatel"
@@ -106,6 +110,7 @@ v_koreni() {
 }
 
 krok "./run.sh up to the game's window"
+zacatek=$SECONDS
 v_koreni "cd tavrela && DISPLAY=:$cislo ./run.sh" > "$displej_adresar/run.log" 2>&1 &
 hra=$!
 okno=""
@@ -122,15 +127,19 @@ if [ -z "$okno" ]; then
 fi
 echo "packages set up: $(grep -c '^Setting up' "$displej_adresar/run.log" || true)"
 grep -E '^(Fetched|Need to get|After this operation)' "$displej_adresar/run.log" || true
-# The game is ended with its namespace (no window manager here to close it): the background
-# job runs unshare, which takes the namespace's processes with it.
-pkill -TERM -P "$hra" || true
+# The game is ended with its namespace (no window manager here to close it): unshare ignores
+# SIGTERM while it waits, so the namespace's first process is killed, which the kernel follows
+# with every other process in it.
+sdileni="$(pgrep -x -P "$hra" unshare || echo "$hra")"
+pkill -KILL -P "$sdileni" || true
 wait "$hra" 2>/dev/null || true
-echo "window $okno shown; game ended"
+echo "window $okno shown after $((SECONDS - zacatek)) s; game ended"
 
 krok "a second ./run.sh builds nothing; the build installs"
 # --version: the game prints it and ends, so the second run needs no window.
-v_koreni 'cd tavrela && ./run.sh --version > /tmp/znovu.log 2>&1; cat /tmp/znovu.log;
+v_koreni 'cd tavrela &&
+          awk "!/^#/ { n++; if (n == 1 || \$1 < a) a = \$1; if (\$2 > b) b = \$2 } END { printf \"first build: %d steps in %.0f s\\n\", n, (b - a) / 1000 }" build/.ninja_log &&
+          ./run.sh --version > /tmp/znovu.log 2>&1; cat /tmp/znovu.log;
           grep -q "no work to do" /tmp/znovu.log && grep -q "^Tavrela " /tmp/znovu.log &&
           cmake --install build --prefix "$HOME/.local" > /dev/null &&
           "$HOME/.local/bin/tavrela-engine" --version'
