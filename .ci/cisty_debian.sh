@@ -66,6 +66,8 @@ tar -C "$koren" -xf "$vzor"
 # The root directory of the system inside (the tar file keeps that of a temporary folder).
 chmod 0755 "$koren"
 cp /etc/resolv.conf "$koren/etc/resolv.conf"
+# The root shares this machine's host name: sudo looks it up.
+printf '127.0.0.1 localhost\n127.0.1.1 %s\n::1 localhost ip6-localhost ip6-loopback\n' "$(hostname)" > "$koren/etc/hosts"
 mkdir -p "$mezipamet/apt" "$koren/var/cache/apt/archives"
 chroot "$koren" useradd --create-home --shell /bin/bash "$uzivatel"
 # sudo without a password: CI has no terminal (a player types theirs).
