@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -22,6 +23,9 @@ using Tabulka = std::array<TUlozenaHra, pocet_slotu>;
 
 constexpr qint64 velikost_souboru = qint64(sizeof(Tabulka));
 constexpr int vychozi_cekani_ms = 3000;
+// A new file beside the save file untouched this long is what a copy killed while it saved
+// left behind.
+constexpr time_t stari_pozustatku_s = 60;
 int cekani_ms = vychozi_cekani_ms;
 std::function<int(KrokUkladani)> selhani_kroku;
 int posledni_chyba = 0;
@@ -44,6 +48,21 @@ struct Podoba {
 Podoba znama;
 
 QByteArray cesta() { return QFile::encodeName(soubor_her); }
+
+// The name of a new file written beside the save file: "tavrela.sav.", eight lowercase
+// hexadecimal digits, ".tmp". Only names of this very form are ever taken for leftovers, so
+// it must be one nobody gives a copy of their own ("tavrela.sav.bak", "tavrela.sav.old").
+QByteArray docasny_soubor(quint32 cislo)
+{
+    return cesta() + '.' + QByteArray::number(cislo, 16).rightJustified(8, '0') + ".tmp";
+}
+
+bool je_docasny_soubor(const QByteArray& jmeno)
+{
+    bool cislo_ok = false;
+    const uint cislo = jmeno.mid(cesta().size() + 1, 8).toUInt(&cislo_ok, 16);
+    return cislo_ok && jmeno == docasny_soubor(cislo);
+}
 
 // Both descriptions name one and the same file.
 bool stejny_soubor(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -204,6 +223,31 @@ Popisovac zamkni(int druh)
     }
 }
 
+// Removes the new files that saves killed midway (kill -9, a size limit's signal) left beside
+// the save file. Only this user's regular files of the new files' naming, untouched for a
+// minute, and not locked: every copy holds a lock on the new file it writes until it stands in
+// place. Called under the save file's lock, so no copy saving by the usual route is midway.
+void odstran_pozustatky()
+{
+    const QStringList jmena = QDir().entryList({soubor_her + QStringLiteral(".*.tmp")},
+                                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& j : jmena) {
+        const QByteArray jmeno = QFile::encodeName(j);
+        if (!je_docasny_soubor(jmeno))
+            continue;
+        const Popisovac f(::open(jmeno.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat udaje {}, pod_jmenem {};
+        // Where no lock can be taken, no file is known to be left over.
+        if (!f || ::flock(f.fd(), LOCK_EX | LOCK_NB) != 0 || ::fstat(f.fd(), &udaje) != 0)
+            continue;
+        if (!S_ISREG(udaje.st_mode) || udaje.st_uid != ::geteuid() ||
+            ::time(nullptr) - udaje.st_mtim.tv_sec <= stari_pozustatku_s)
+            continue;
+        if (::lstat(jmeno.constData(), &pod_jmenem) == 0 && stejny_soubor(udaje, pod_jmenem))
+            ::unlink(jmeno.constData());
+    }
+}
+
 void synchronizuj_slozku()
 {
     if (vnucena_chyba(KrokUkladani::slozka))
@@ -231,7 +275,7 @@ Novy zapis_novy(const QByteArray& data, mode_t prava, bool nahradit)
     QByteArray docasny;
     Popisovac f;
     for (int pokus = 0; pokus < 100 && !f; ++pokus) {
-        docasny = cesta() + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        docasny = docasny_soubor(QRandomGenerator::global()->generate());
         f = Popisovac(::open(docasny.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!f && errno != EEXIST)
             break;
@@ -240,6 +284,11 @@ Novy zapis_novy(const QByteArray& data, mode_t prava, bool nahradit)
         posledni_chyba = errno;
         return Novy::bez_mista;
     }
+    // Locked until it stands in place, so that no other copy takes it for a leftover; the
+    // lock lives on in a second descriptor once the first is closed.
+    Popisovac zamek_noveho;
+    if (::flock(f.fd(), LOCK_EX | LOCK_NB) == 0)
+        zamek_noveho = Popisovac(::fcntl(f.fd(), F_DUPFD_CLOEXEC, 0));
     if (nahradit)
         ::fchmod(f.fd(), prava);
     if (zapis_na(f.fd(), data.constData(), data.size(), 0, KrokUkladani::novy_soubor) != data.size() ||
@@ -265,6 +314,8 @@ Novy zapis_novy(const QByteArray& data, mode_t prava, bool nahradit)
             return chyba == EEXIST ? Novy::existuje : Novy::chyba;
         }
     }
+    // The new file is the save file now: copies waiting for the lock may have it.
+    zamek_noveho.zavri();
     synchronizuj_slozku();
     return Novy::hotovo;
 }
@@ -339,6 +390,8 @@ Ulozeni zapis_tabulku(bool sloucit)
             posledni_chyba = errno;
             return Ulozeni::neulozeno;
         }
+        if (zamek)
+            odstran_pozustatky();
         Tabulka nova = sloty;
         mode_t prava = 0666;
         if (zamek) {

@@ -46,7 +46,8 @@ enum class Ulozeni {
 // on the disk; the folder is then synced too. Where no file may be created beside it, or the
 // disk has no room for one, the old file is overwritten in place, never shortened first: on a
 // failure its old bytes are written back. The file is never deleted. A lock that another copy
-// holds longer than a few seconds leaves everything as it was (neulozeno).
+// holds longer than a few seconds leaves everything as it was (neulozeno). Under the lock, the
+// new files that saves killed midway left beside it are removed once they are a minute old.
 Ulozeni uloz_slot(int cislo);
 
 // Writes the ten slots as the table holds them, by the same route and under the same lock.

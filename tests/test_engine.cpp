@@ -472,7 +472,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("kod");
         QTest::addColumn<QString>("zprava");
         const QByteArray dobra = radek(zacatek(), true) + "\n";
-        QTest::newRow("kratka") << QStringList{} << QByteArray("XO- X\n") << 2 << "řádek 1: pozice má 3 znaků";
+        QTest::newRow("kratka") << QStringList{} << QByteArray("XO- X\n") << 2 << "řádek 1: pozice má 3 znaky";
         QTest::newRow("znak") << QStringList{} << dobra + QByteArray(dobra).replace(10, 1, "#") << 2
                               << "řádek 2: nepovolený znak „#“ na 11. místě";
         QTest::newRow("bez strany") << QStringList{} << dobra.left(64) + "\n" << 2 << "řádek 1: chybí strana";

@@ -9,6 +9,10 @@
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +34,34 @@ QStringList soubory(const QString& koren)
     return vysledek;
 }
 
+// The starting position, black to move, as the engine reads it.
+const QByteArray zacatek = "---------------------------OX------XO--------------------------- X";
+
+// A program run to its end on the given input, its output sent to `vystup_do` when named.
+Vystup spust_se_vstupem(const QString& program, const QStringList& argumenty, const QByteArray& vstup,
+                        const QString& vystup_do = {})
+{
+    QProcess proces;
+    if (!vystup_do.isEmpty())
+        proces.setStandardOutputFile(vystup_do);
+    proces.start(program, argumenty);
+    Vystup v;
+    if (!proces.waitForStarted())
+        return v;
+    proces.write(vstup);
+    proces.closeWriteChannel();
+    if (!proces.waitForFinished(60000)) {
+        proces.kill();
+        proces.waitForFinished();
+        return v;
+    }
+    v.vystup = QString::fromUtf8(proces.readAllStandardOutput());
+    v.chyby = QString::fromUtf8(proces.readAllStandardError());
+    if (proces.exitStatus() == QProcess::NormalExit)
+        v.kod = proces.exitCode();
+    return v;
+}
+
 }  // namespace
 
 class TestInstall : public QObject {
@@ -43,6 +75,7 @@ class TestInstall : public QObject {
     QString v_prefixu(const QString& cesta) const { return prefix + QLatin1Char('/') + cesta; }
     QString polozka() const { return v_prefixu(QStringLiteral("share/applications/%1.desktop").arg(id)); }
     QString spoustec() const { return v_prefixu(QStringLiteral("libexec/tavrela/spoustec")); }
+    QString stroj() const { return v_prefixu(QStringLiteral("bin/tavrela-engine")); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -64,6 +97,114 @@ private Q_SLOTS:
         const Vystup stroj = spust(v_prefixu(QStringLiteral("bin/tavrela-engine")), {QStringLiteral("--version")});
         QCOMPARE(stroj.kod, 0);
         QVERIFY2(stroj.vystup.startsWith(QStringLiteral("tavrela-engine ")), qPrintable(stroj.vystup));
+    }
+
+    // The engine's lines as it reads them: a comment or a run of blanks of any length, a
+    // byte-order mark opening the input, characters counted as characters, each count with
+    // its noun in the Czech plural, and a file that cannot be read.
+    void stroj_cte_radky_data()
+    {
+        QTest::addColumn<QByteArray>("vstup");
+        QTest::addColumn<int>("odpovedi");   // lines answered
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("chyba");  // the whole of standard error
+        const QByteArray radek = zacatek + '\n';
+        QTest::newRow("a long comment") << zacatek + " ; " + QByteArray(100000, 'c') + '\n' + radek << 2 << 0 << "";
+        QTest::newRow("long runs of blanks")
+            << zacatek.left(64) + QByteArray(3000, ' ') + "\tX" + QByteArray(3000, '\t') + ";\r\n" + radek << 2 << 0 << "";
+        QTest::newRow("a byte-order mark opening the input") << "\xEF\xBB\xBF" + radek << 1 << 0 << "";
+        QTest::newRow("a byte-order mark later") << radek + "\xEF\xBB\xBF" + radek << 1 << 2
+            << "řádek 2: pozice má 65 znaků místo 64 (je mezi nimi značka pořadí bajtů U+FEFF, BOM)";
+        QTest::newRow("characters, not bytes") << QByteArray("ččč X\n") << 0 << 2 << "řádek 1: pozice má 3 znaky místo 64";
+        QTest::newRow("a letter not of a square") << QByteArray(radek).replace(4, 1, "č") << 0 << 2
+            << "řádek 1: nepovolený znak „č“ (U+010D) na 5. místě pozice (povolené: X * O - .)";
+        QTest::newRow("a byte that is no UTF-8") << radek + QByteArray(radek).replace(4, 1, "\xE8") << 1 << 2
+            << "řádek 2: nepovolený znak s kódem 0xE8 (není UTF-8) na 5. místě pozice (povolené: X * O - .)";
+        const QList<std::pair<int, const char*>> pocty = {{0, "0 znaků"}, {1, "1 znak"}, {2, "2 znaky"},
+                                                          {4, "4 znaky"}, {5, "5 znaků"}, {22, "22 znaků"},
+                                                          {65, "65 znaků"}};
+        for (const auto& [delka, text] : pocty)
+            QTest::addRow("%d characters", delka) << QByteArray(delka, 'O') + " X\n" << 0 << 2
+                                                  << QStringLiteral("řádek 1: pozice má %1 místo 64").arg(QString::fromUtf8(text));
+        QTest::newRow("a board with no end") << QByteArray(100000, '\0') << 0 << 2
+                                             << "řádek 1: pozice má přes 1000 znaků místo 64";
+    }
+    void stroj_cte_radky()
+    {
+        QFETCH(QByteArray, vstup);
+        QFETCH(int, odpovedi);
+        QFETCH(int, kod);
+        QFETCH(QString, chyba);
+        const Vystup v = spust_se_vstupem(stroj(), {QStringLiteral("--level"), QStringLiteral("1")}, vstup);
+        QCOMPARE(v.kod, kod);
+        QCOMPARE(v.chyby, chyba.isEmpty() ? QString() : QStringLiteral("tavrela-engine: ") + chyba + u'\n');
+        QCOMPARE(v.vystup.count(u'\n'), odpovedi);
+        if (odpovedi)
+            QVERIFY2(v.vystup.startsWith(QStringLiteral("f5 +3\n")), qPrintable(v.vystup));   // the first of the moves in a1..h8 order
+    }
+
+    void stroj_necte_slozku()
+    {
+        const Vystup v = spust_se_vstupem(stroj(), {koren.path()}, {});
+        QCOMPARE(v.kod, 1);
+        QVERIFY2(v.chyby.startsWith(QStringLiteral("tavrela-engine: soubor „%1“ nelze přečíst: ").arg(koren.path())),
+                 qPrintable(v.chyby));
+    }
+
+    // What cannot be written ends the run with a message and its own exit status, never 0.
+    void stroj_hlasi_chybu_zapisu_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::newRow("answers") << QStringList{QStringLiteral("--level"), QStringLiteral("2")};
+        QTest::newRow("usage") << QStringList{QStringLiteral("--help")};
+        QTest::newRow("version") << QStringList{QStringLiteral("--version")};
+    }
+    void stroj_hlasi_chybu_zapisu()
+    {
+        QFETCH(QStringList, argumenty);
+        const Vystup v = spust_se_vstupem(stroj(), argumenty, zacatek + '\n' + zacatek + '\n', QStringLiteral("/dev/full"));
+        QCOMPARE(v.kod, 3);
+        QVERIFY2(v.chyby.startsWith(QStringLiteral("tavrela-engine: na standardní výstup nelze zapisovat: ")), qPrintable(v.chyby));
+    }
+
+    // A reader that goes away, with SIGPIPE ignored (as a driving program or a shell may leave
+    // it): the next answer fails to be written, and that ends the run.
+    void stroj_konci_bez_ctenare()
+    {
+        int roura[2];
+        QCOMPARE(::pipe2(roura, O_CLOEXEC), 0);
+        auto zavri = qScopeGuard([&] {
+            for (int fd : roura)
+                if (fd >= 0)
+                    ::close(fd);
+        });
+        QProcess pr;
+        pr.setChildProcessModifier([zapis = roura[1]] {
+            ::dup2(zapis, STDOUT_FILENO);
+            ::signal(SIGPIPE, SIG_IGN);
+        });
+        pr.start(stroj(), {QStringLiteral("--level"), QStringLiteral("1")});
+        QVERIFY2(pr.waitForStarted(), qPrintable(pr.errorString()));
+        ::close(std::exchange(roura[1], -1));
+        pr.write(zacatek + '\n');
+        QVERIFY(pr.waitForBytesWritten(10000));
+        QByteArray odpoved;
+        while (!odpoved.endsWith('\n')) {
+            pollfd cekani{roura[0], POLLIN, 0};
+            QVERIFY2(::poll(&cekani, 1, 20000) == 1, "no answer");
+            char c;
+            QCOMPARE(::read(roura[0], &c, 1), ssize_t(1));
+            odpoved += c;
+        }
+        QCOMPARE(odpoved, QByteArray("f5 +3\n"));
+        ::close(std::exchange(roura[0], -1));
+        pr.write(zacatek + '\n' + zacatek + '\n');
+        pr.closeWriteChannel();
+        QVERIFY(pr.waitForFinished(20000));
+        QCOMPARE(pr.exitStatus(), QProcess::NormalExit);
+        const QString chyby = QString::fromUtf8(pr.readAllStandardError());
+        QCOMPARE(pr.exitCode(), 3);
+        QVERIFY2(chyby.startsWith(QStringLiteral("tavrela-engine: na standardní výstup nelze zapisovat: ")), qPrintable(chyby));
     }
 
     void ikony_jsou_obrazek_okna()
@@ -194,7 +335,8 @@ private Q_SLOTS:
                                << spolecne + QStringList{QStringLiteral("ULOŽENÉ HRY"), QStringLiteral("Escape")};
         // The engine's command line.
         const QStringList stroj = {QStringLiteral("--level"), QStringLiteral("--time"), QStringLiteral("--solve"),
-                                   QStringLiteral("--seed"), QStringLiteral("Mistr"), QStringLiteral("pass")};
+                                   QStringLiteral("--seed"), QStringLiteral("Mistr"), QStringLiteral("pass"),
+                                   QStringLiteral("UTF-8"), QStringLiteral("SIGPIPE")};
         QTest::newRow("stroj anglicky") << QStringLiteral("share/man/man6/tavrela-engine.6.gz")
                                         << stroj + QStringList{QStringLiteral("EXIT STATUS")};
         QTest::newRow("stroj česky") << QStringLiteral("share/man/cs/man6/tavrela-engine.6.gz")

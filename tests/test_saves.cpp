@@ -16,8 +16,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <QScopeGuard>
 #include <atomic>
 #include <fcntl.h>
+#include <future>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -309,6 +311,12 @@ public:
     DruhaKopie(const DruhaKopie&) = delete;
     DruhaKopie& operator=(const DruhaKopie&) = delete;
     void posli(const QString& prikaz) { proces_.write(prikaz.toUtf8() + '\n'); }
+    // As kill -9 ends it, in the middle of whatever it does.
+    void zabij()
+    {
+        proces_.kill();
+        proces_.waitForFinished(5000);
+    }
     // Its next line, empty when none comes within the time.
     QString radek(int ms = 10000)
     {
@@ -355,6 +363,35 @@ QString vychozi_jmena(const QMap<int, QString>& zmeny)
 }
 
 const QString ulozeno_jako = QStringLiteral("Aktuální hra byla úspěšně uložena pod názvem %1.");
+
+// Everything in the working folder but the save file and the settings, sorted.
+QStringList ostatni_soubory()
+{
+    QStringList jmena = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    jmena.removeAll(soubor_her);
+    jmena.removeAll(QStringLiteral("nastaveni"));
+    return jmena;
+}
+
+// Sets the time of change of a file (a link itself, not what it points to) back by `s` seconds.
+bool zestarni(const QString& jmeno, int s)
+{
+    timespec casy[2] = {};
+    ::clock_gettime(CLOCK_REALTIME, &casy[0]);
+    casy[0].tv_sec -= s;
+    casy[1] = casy[0];
+    return ::utimensat(AT_FDCWD, QFile::encodeName(jmeno).constData(), casy, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// A file of 2,600 bytes, as a new save file beside the old one is, last changed `s` seconds ago.
+bool stary_soubor(const QString& jmeno, int s)
+{
+    QFile f(jmeno);
+    if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(2600, 'x')) != 2600)
+        return false;
+    f.close();
+    return zestarni(jmeno, s);
+}
 } // namespace
 
 class TestSaves : public QObject {
@@ -1072,32 +1109,188 @@ private Q_SLOTS:
         QCOMPARE(m->ComboBox2->itemText(1), QStringLiteral("BBB"));
     }
 
+    void a_lock_held_too_long_saves_nothing_data()
+    {
+        QTest::addColumn<int>("cekani");   // the wait set for the test, ms; -1 the program's own
+        QTest::addColumn<int>("ms");       // when the save gives up
+        QTest::newRow("the program's own wait") << -1 << 3000;
+        QTest::newRow("a shorter wait") << 300 << 300;
+    }
     void a_lock_held_too_long_saves_nothing()
     {
+        QFETCH(int, cekani);
+        QFETCH(int, ms);
         Prostredi p;
         auto m = otevri(p);
         m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
+        // What a killed save left is removed only under the lock.
+        const QString pozustatek = QStringLiteral("tavrela.sav.0000abcd.tmp");
+        QVERIFY(stary_soubor(pozustatek, 3600));
         const QByteArray pred = obsah_souboru();
         const int fd = ::open("tavrela.sav", O_RDONLY | O_CLOEXEC);
         QVERIFY(fd >= 0);
         QCOMPARE(::flock(fd, LOCK_EX), 0);
-        nastav_cekani_na_zamek(300);
-        QElapsedTimer cekani;
-        cekani.start();
+        // A save that never gives up gets the lock a few seconds later, and the test fails
+        // then, not at its overall time-out.
+        std::promise<void> konec;
+        std::thread hlidac([fd, hotovo = konec.get_future(), limit = ms + 5000] {
+            hotovo.wait_for(std::chrono::milliseconds(limit));
+            ::flock(fd, LOCK_UN);
+        });
+        const auto uvolni = qScopeGuard([&] {
+            konec.set_value();
+            hlidac.join();
+            ::close(fd);
+            nastav_cekani_na_zamek(-1);
+        });
+        nastav_cekani_na_zamek(cekani);
+        QElapsedTimer cas;
+        cas.start();
         uloz_z_menu(*m, 0, QStringLiteral("Partie"));
-        const qint64 ms = cekani.elapsed();
-        nastav_cekani_na_zamek(-1);
-        ::close(fd);
+        const qint64 uplynulo = cas.elapsed();
+        QVERIFY2(uplynulo >= ms && uplynulo < ms + 1500, qPrintable(QStringLiteral("the save returned after %1 ms").arg(uplynulo)));
         QCOMPARE(p.texty(), QStringList{neulozeno_protoze(QStringLiteral("Soubor právě ukládá jiná kopie hry."))});
         QCOMPARE(p.zpravy[0].ikona, platforma::Ikona::chyba);
         QCOMPARE(chyba_ukladani(), EWOULDBLOCK);
-        QVERIFY2(ms >= 300 && ms < 3000, qPrintable(QString::number(ms)));
         STEJNE(obsah_souboru(), pred);
-        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{soubor_her});
+        QCOMPARE(ostatni_soubory(), QStringList{pozustatek});
         // Once the lock is free, the slot kept in memory goes to the file.
+        ::flock(fd, LOCK_UN);
         QCOMPARE(m->ComboBox2->itemText(0), QStringLiteral("Partie"));
         uloz_z_menu(*m, 1, QStringLiteral("Dalsi"));
         QCOMPARE(jmena_v_souboru(), vychozi_jmena({{1, "Partie"}, {2, "Dalsi"}}));
+        QCOMPARE(ostatni_soubory(), QStringList{});
+    }
+
+    // A save killed midway (kill -9, a size limit's signal) leaves its new file beside the save
+    // file. A later save removes such a file once it is a minute old, and nothing else: not a
+    // file of another name, however alike, nor one a running copy still writes.
+    void leftovers_of_killed_saves_removed_data()
+    {
+        QTest::addColumn<QString>("jmeno");
+        QTest::addColumn<QString>("druh");   // soubor, zamceny (by another copy), slozka, odkaz, cizi (user's)
+        QTest::addColumn<int>("stari");      // seconds since it was changed
+        QTest::addColumn<bool>("odstranen");
+        QTest::newRow("a leftover") << "tavrela.sav.0000abcd.tmp" << "soubor" << 120 << true;
+        QTest::newRow("an old leftover") << "tavrela.sav.ffffffff.tmp" << "soubor" << 86400 << true;
+        QTest::newRow("a new one") << "tavrela.sav.12345678.tmp" << "soubor" << 30 << false;
+        QTest::newRow("one a running copy writes") << "tavrela.sav.89abcdef.tmp" << "zamceny" << 86400 << false;
+        QTest::newRow("a folder") << "tavrela.sav.aaaaaaaa.tmp" << "slozka" << 86400 << false;
+        QTest::newRow("a symbolic link") << "tavrela.sav.bbbbbbbb.tmp" << "odkaz" << 86400 << false;
+        QTest::newRow("another user's") << "tavrela.sav.cccccccc.tmp" << "cizi" << 86400 << false;
+        for (const char* jmeno : {"tavrela.sav.bak", "tavrela.sav.old", "tavrela.sav.backup", "tavrela.sav.1z141z3",
+                                  "tavrela.sav.", "tavrela.sav.tmp", "tavrela.sav..tmp", "tavrela.sav.0000abc.tmp",
+                                  "tavrela.sav.0000abcde.tmp", "tavrela.sav.0000ABCD.tmp", "tavrela.sav.0000abcg.tmp",
+                                  "tavrela.sav.0x00abcd.tmp", "tavrela.sav.+000abcd.tmp", "tavrela.sav. 000abcd.tmp",
+                                  "tavrela.sav.0000abcd.tmp~", "tavrela.sav.0000abcd.tmp.bak", "tavrela.sav.0000abcd",
+                                  "tavrela.sav.0000abcd.TMP", "xtavrela.sav.0000abcd.tmp", ".tavrela.sav.0000abcd.tmp",
+                                  "jina.sav.0000abcd.tmp", "tavrela.sav.0000abcd.tmp.0000abcd.tmp"})
+            QTest::addRow("another name: %s", jmeno) << jmeno << "soubor" << 86400 << false;
+    }
+    void leftovers_of_killed_saves_removed()
+    {
+        QFETCH(QString, jmeno);
+        QFETCH(QString, druh);
+        QFETCH(int, stari);
+        QFETCH(bool, odstranen);
+        if (druh == QLatin1String("cizi") && ::geteuid() != 0)
+            QSKIP("giving a file to another user needs root");
+        Prostredi p;
+        auto m = otevri(p);
+        m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
+        const QByteArray cesta = QFile::encodeName(jmeno);
+        int zamek = -1;
+        const auto odemkni = qScopeGuard([&] {
+            if (zamek >= 0)
+                ::close(zamek);
+        });
+        if (druh == QLatin1String("slozka")) {
+            QVERIFY(QDir().mkdir(jmeno));
+        } else if (druh == QLatin1String("odkaz")) {
+            QVERIFY(stary_soubor(QStringLiteral("cil"), stari));
+            QCOMPARE(::symlink("cil", cesta.constData()), 0);
+        } else {
+            QVERIFY(stary_soubor(jmeno, stari));
+        }
+        if (druh == QLatin1String("zamceny")) {
+            zamek = ::open(cesta.constData(), O_RDONLY | O_CLOEXEC);
+            QCOMPARE(::flock(zamek, LOCK_EX), 0);
+        }
+        if (druh == QLatin1String("cizi"))
+            QCOMPARE(::chown(cesta.constData(), 65534, 65534), 0);
+        QVERIFY(zestarni(jmeno, stari));
+        const QStringList pred = ostatni_soubory();
+        smazano.clear();
+        uloz_z_menu(*m, 0, QStringLiteral("Partie"));
+        QCOMPARE(p.texty(), QStringList{ulozeno_jako.arg("Partie")});
+        QStringList po = pred;
+        if (odstranen)
+            po.removeAll(jmeno);
+        QCOMPARE(ostatni_soubory(), po);
+        QCOMPARE(smazano, QStringList{});
+    }
+
+    // The same with a real copy killed in the middle of its save: the file it left has the
+    // name the removal looks for. While it lived, it held that file locked.
+    void a_killed_copys_leftover_removed_a_minute_later()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
+        QString pozustatek;
+        {
+            DruhaKopie b;
+            QCOMPARE(b.radek(), QStringLiteral("nacteno"));
+            b.posli(QStringLiteral("pomalu 2 BBB 60000"));
+            QCOMPARE(b.radek(), QStringLiteral("zamceno"));
+            const QStringList nove = ostatni_soubory();
+            QCOMPARE(nove.size(), 1);
+            pozustatek = nove[0];
+            const int fd = ::open(QFile::encodeName(pozustatek).constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(fd >= 0);
+            const bool zamceno = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+            ::close(fd);
+            QVERIFY2(zamceno, "the copy does not hold the file it writes locked");
+            b.zabij();
+        }
+        QCOMPARE(ostatni_soubory(), QStringList{pozustatek});
+        uloz_z_menu(*m, 0, QStringLiteral("AAA"));
+        QCOMPARE(ostatni_soubory(), QStringList{pozustatek});   // too new to tell from one being written
+        QVERIFY(zestarni(pozustatek, 61));
+        uloz_z_menu(*m, 2, QStringLiteral("CCC"));
+        QCOMPARE(ostatni_soubory(), QStringList{});
+        QCOMPARE(p.texty(), (QStringList{ulozeno_jako.arg("AAA"), ulozeno_jako.arg("CCC")}));
+        QCOMPARE(jmena_v_souboru(), vychozi_jmena({{1, "AAA"}, {3, "CCC"}}));
+    }
+
+    // A file of the user's own mode keeps it when a save puts a new file in its place, whatever
+    // the process's umask.
+    void the_files_mode_kept_data()
+    {
+        QTest::addColumn<int>("prava");
+        QTest::addColumn<int>("maska");
+        QTest::newRow("0600, umask 022") << 0600 << 022;
+        QTest::newRow("0664, umask 077") << 0664 << 077;
+        QTest::newRow("0440, umask 0") << 0440 << 0;
+    }
+    void the_files_mode_kept()
+    {
+        QFETCH(int, prava);
+        QFETCH(int, maska);
+        Prostredi p;
+        auto m = otevri(p);
+        m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
+        QCOMPARE(::chmod("tavrela.sav", mode_t(prava)), 0);
+        struct stat pred {}, po {};
+        QCOMPARE(::stat("tavrela.sav", &pred), 0);
+        const mode_t puvodni = ::umask(mode_t(maska));
+        uloz_z_menu(*m, 0, QStringLiteral("Partie"));
+        ::umask(puvodni);
+        QCOMPARE(p.texty(), QStringList{ulozeno_jako.arg("Partie")});
+        QCOMPARE(::stat("tavrela.sav", &po), 0);
+        QVERIFY(po.st_ino != pred.st_ino);   // a new file, not the old one rewritten
+        QCOMPARE(QString::number(po.st_mode & 07777, 8), QString::number(prava, 8));
+        QCOMPARE(jmena_v_souboru(), vychozi_jmena({{1, "Partie"}}));
     }
 
     void no_room_for_a_new_file_rewrites_in_place_data()

@@ -2,6 +2,7 @@
 // or standard input) and answers each with a best move and its score, one line each.
 
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "ai/motor/cteni_pozic.h"
 #include "ai/motor/motor.h"
 
 namespace {
@@ -58,77 +60,15 @@ std::optional<T> cislo(std::string_view s)
     return v;
 }
 
-// One line of input, at most `nejvic` characters kept; false at the end of the input.
-bool cti_radek(std::istream& vstup, std::string& radek, bool& prilis_dlouhy)
+// Whether what went to standard output reached it; false, with the reason on standard error,
+// when it did not (a full disk, a reader that went away).
+bool vypsano()
 {
-    constexpr std::size_t nejvic = 1024;
-    radek.clear();
-    prilis_dlouhy = false;
-    char c;
-    bool neco = false;
-    while (vstup.get(c)) {
-        neco = true;
-        if (c == '\n')
-            return true;
-        if (radek.size() < nejvic)
-            radek += c;
-        else
-            prilis_dlouhy = true;
-    }
-    return neco;
-}
-
-// The position of a line, or what is wrong with it.
-std::optional<motor::Pozice> rozeber(std::string radek, bool prilis_dlouhy, std::string& chyba)
-{
-    if (!radek.empty() && radek.back() == '\r')
-        radek.pop_back();
-    const std::size_t mezera = radek.find_first_of(" \t");
-    const std::string deska = radek.substr(0, mezera);
-    if (prilis_dlouhy || deska.size() != 64) {
-        chyba = "pozice má " + (prilis_dlouhy ? std::string("přes 1000") : std::to_string(deska.size()))
-                + " znaků místo 64";
-        return std::nullopt;
-    }
-    motor::Bitboard cerne = 0, bile = 0;
-    for (int i = 0; i < 64; ++i) {
-        const char c = deska[std::size_t(i)];
-        if (c == 'X' || c == '*')
-            cerne |= motor::Bitboard(1) << i;
-        else if (c == 'O')
-            bile |= motor::Bitboard(1) << i;
-        else if (c != '-' && c != '.') {
-            const unsigned char u = static_cast<unsigned char>(c);
-            char popis[64];
-            if (u >= 0x20 && u < 0x7F)
-                std::snprintf(popis, sizeof popis, "„%c“", c);
-            else
-                std::snprintf(popis, sizeof popis, "s kódem 0x%02X", u);
-            chyba = std::string("nepovolený znak ") + popis + " na " + std::to_string(i + 1)
-                    + ". místě pozice (povolené: X * O - .)";
-            return std::nullopt;
-        }
-    }
-    std::size_t i = mezera;
-    while (i < radek.size() && (radek[i] == ' ' || radek[i] == '\t'))
-        ++i;
-    if (mezera == std::string::npos || i >= radek.size() || radek[i] == ';') {
-        chyba = "chybí strana na tahu (X nebo O)";
-        return std::nullopt;
-    }
-    const char strana = radek[i++];
-    if ((strana != 'X' && strana != 'O') || (i < radek.size() && radek[i] != ' ' && radek[i] != '\t'
-                                             && radek[i] != ';')) {
-        chyba = "strana na tahu musí být X nebo O";
-        return std::nullopt;
-    }
-    while (i < radek.size() && (radek[i] == ' ' || radek[i] == '\t'))
-        ++i;
-    if (i < radek.size() && radek[i] != ';') {
-        chyba = "za stranou na tahu smí být jen komentář po středníku";
-        return std::nullopt;
-    }
-    return strana == 'X' ? motor::Pozice{cerne, bile} : motor::Pozice{bile, cerne};
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    const int chyba = errno;
+    std::fprintf(stderr, "tavrela-engine: na standardní výstup nelze zapisovat: %s\n", std::strerror(chyba));
+    return false;
 }
 
 } // namespace
@@ -150,11 +90,11 @@ int main(int argc, char* argv[])
         };
         if (a == "-h" || a == "--help") {
             vypis_navod(stdout);
-            return 0;
+            return vypsano() ? 0 : 3;
         }
         if (a == "-v" || a == "--version") {
             std::printf("tavrela-engine " TAVRELA_VERZE "\n");
-            return 0;
+            return vypsano() ? 0 : 3;
         }
         if (a == "--solve") {
             zadani.vyresit = true;
@@ -199,26 +139,38 @@ int main(int argc, char* argv[])
     std::istream& vstup = soubor ? static_cast<std::istream&>(f) : std::cin;
 
     motor::Hledani hledani(seed);
-    std::string radek, chyba;
-    bool prilis_dlouhy = false;
-    for (long cislo_radku = 1; cti_radek(vstup, radek, prilis_dlouhy); ++cislo_radku) {
-        if (radek.empty() || radek == "\r")
-            continue; // an empty line asks for nothing
-        const auto pozice = rozeber(radek, prilis_dlouhy, chyba);
-        if (!pozice) {
-            std::fprintf(stderr, "tavrela-engine: řádek %ld: %s\n", cislo_radku, chyba.c_str());
+    cteni::CteniPozic radky(vstup);
+    motor::Pozice pozice;
+    std::string chyba;
+    for (;;) {
+        const cteni::Radek radek = radky.dalsi(pozice, chyba);
+        if (radek == cteni::Radek::konec)
+            break;
+        if (radek == cteni::Radek::prazdny)
+            continue;
+        if (radek == cteni::Radek::chybny) {
+            std::fprintf(stderr, "tavrela-engine: řádek %ld: %s\n", radky.cislo_radku(), chyba.c_str());
             return 2;
         }
-        const motor::Vysledek v = hledani.hledej(*pozice, zadani);
+        const motor::Vysledek v = hledani.hledej(pozice, zadani);
         if (v.tah == motor::PAS)
             std::printf("pass ");
         else
             std::printf("%c%c ", 'a' + v.tah % 8, '1' + v.tah / 8);
-        if (v.skore > 0)
-            std::printf("+%d\n", v.skore);
+        std::printf(v.skore > 0 ? "+%d\n" : "%d\n", v.skore);
+        // Each answer goes out at once, for a program that drives the engine line by line; one
+        // that cannot is the end of the run, not a position answered.
+        if (!vypsano())
+            return 3;
+    }
+    // A failure to read is no end of the input: the positions after it were never answered.
+    if (soubor ? f.bad() : std::ferror(stdin) != 0) {
+        const int chyba_cteni = errno;
+        if (soubor)
+            std::fprintf(stderr, "tavrela-engine: soubor „%s“ nelze přečíst: %s\n", soubor, std::strerror(chyba_cteni));
         else
-            std::printf("%d\n", v.skore);
-        std::fflush(stdout);
+            std::fprintf(stderr, "tavrela-engine: standardní vstup nelze přečíst: %s\n", std::strerror(chyba_cteni));
+        return 1;
     }
     return 0;
 }
