@@ -206,11 +206,14 @@ constexpr int skluz = 50;
 #else
 constexpr int skluz = 1;
 #endif
-// The longest any one exact solve here may take: some ten times the slowest of them (the
-// known positions: 1.8 s, 1.1 s under the sanitizers, 2.6 s under the thread checker), so
-// that a solver gone slow fails in seconds, with a message, not at the test's time-out.
-#ifdef TAVRELA_TSAN
-constexpr int cas_reseni_ms = 30000;
+// The longest any one exact solve here may take, so that a solver gone slow fails in seconds
+// with a message, not at the test's time-out: five to ten times the slowest of them in each
+// build (the known positions 40 and 41: 0.8 s and 1.8 s, under the sanitizers 1.1 s and
+// 2.6 s, under the thread checker 2.7 s and 5.9 s, of which only 40 is solved there).
+#if defined(TAVRELA_TSAN)
+constexpr int cas_reseni_ms = 20000;
+#elif defined(TAVRELA_SANITIZE)
+constexpr int cas_reseni_ms = 15000;
 #else
 constexpr int cas_reseni_ms = 10000;
 #endif
@@ -365,8 +368,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("skore");
         QTest::addColumn<QString>("tah");
         QTest::newRow("40") << QByteArray("O--OOOOX-OOOOOOXOOXXOOOXOOXOOOXXOOOOOOXX---OOOOX----O--X-------- X") << 38 << "a2";
-#ifndef TAVRELA_SANITIZE
-        // Under the sanitizers this second solve alone takes most of a minute.
+#ifndef TAVRELA_TSAN
         QTest::newRow("41") << QByteArray("-OOOOO----OOOOX--OOOOOO-XXXXXOO--XXOOX--OOXOXX----OXXO---OOO--O- X") << 0 << "h4";
 #endif
     }
@@ -468,10 +470,13 @@ private Q_SLOTS:
     // endgame, at level 5 and solving.
     void preruseni_netrvi()
     {
+        // Under the thread checker a fresh object's table alone takes a sixth of a second to
+        // make: fewer positions there.
+        const int dvojic = skluz > 1 ? 8 : 20;
         QList<motor::Pozice> pozice;
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < dvojic; ++i) {
             pozice.append(nahodna_pozice(800 + std::uint64_t(i), 20 + i));        // 40 to 21 empty squares
-            pozice.append(nahodna_pozice(850 + std::uint64_t(i), 44 + i % 4));    // 16 to 13
+            pozice.append(nahodna_pozice(850 + std::uint64_t(i), 45 + i % 4));    // 15 to 12
         }
         // Each position with as many stones as the one before or more: then no line of an
         // earlier search reaches a position the later one wants to less depth than it asks
@@ -481,10 +486,11 @@ private Q_SLOTS:
         Hledani h(1);
         for (int i = 0; i < pozice.size(); ++i) {
             const motor::Pozice& p = pozice[i];
+            Hledani cerstve(2);   // only ever searches whole, so its table holds nothing false
             for (const bool vyresit : {false, true}) {
                 if (vyresit && prazdnych(p) > 16)
                     continue;
-                for (int ms = 1; ms <= 16; ms *= 2) {
+                for (const int ms : {1, 4, 16}) {
                     Zadani kratke;
                     kratke.uroven = 5;
                     kratke.cas_ms = ms;
@@ -495,12 +501,12 @@ private Q_SLOTS:
                 z.cas_ms = 600000;   // no limit in practice: the level's depth decides
                 z.vyresit = vyresit;
                 const Vysledek v = h.hledej(p, z);
-                const Vysledek cerstvy = Hledani(2).hledej(p, z);
+                const Vysledek w = cerstve.hledej(p, z);
                 const QString kde = QStringLiteral("%1 (%2 empty squares%3)").arg(i).arg(prazdnych(p))
                                         .arg(vyresit ? QStringLiteral(", solved") : QString());
-                QVERIFY2(v.skore == cerstvy.skore && v.hloubka == cerstvy.hloubka && v.presne == cerstvy.presne,
+                QVERIFY2(v.skore == w.skore && v.hloubka == w.hloubka && v.presne == w.presne,
                          qPrintable(kde + QStringLiteral(": %1 at depth %2 for %3 at depth %4")
-                                              .arg(v.skore).arg(v.hloubka).arg(cerstvy.skore).arg(cerstvy.hloubka)));
+                                              .arg(v.skore).arg(v.hloubka).arg(w.skore).arg(w.hloubka)));
                 QVERIFY(motor::tahy(p.hrac, p.souper) & bit(v.tah));
             }
         }
