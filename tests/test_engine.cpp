@@ -369,6 +369,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tah");
         QTest::newRow("40") << QByteArray("O--OOOOX-OOOOOOXOOXXOOOXOOXOOOXXOOOOOOXX---OOOOX----O--X-------- X") << 38 << "a2";
 #ifndef TAVRELA_TSAN
+        // Six seconds under the thread checker, whose build leaves it to the others.
         QTest::newRow("41") << QByteArray("-OOOOO----OOOOX--OOOOOO-XXXXXOO--XXOOX--OOXOXX----OXXO---OOO--O- X") << 0 << "h4";
 #endif
     }
