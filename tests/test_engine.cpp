@@ -4,12 +4,16 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
+#include <climits>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "ai/kandidati.h"
 #include "ai/motor/deska.h"
 #include "ai/motor/hledani.h"
+#include "ai/motor/hodnoceni.h"
 #include "ai/motor/kontext.h"
 #include "ai/motor/koncovka.h"
 #include "ai/motor/motor.h"
@@ -77,6 +81,84 @@ int minimax(const motor::Pozice& p, bool po_pasu = false)
     return nejlepsi;
 }
 
+// Plain alpha-beta to the end of the game, with no table and no move order: for positions
+// too far from the end for minimax.
+int alfabeta(const motor::Pozice& p, int alpha, int beta, bool po_pasu = false)
+{
+    Bitboard m = motor::tahy(p.hrac, p.souper);
+    if (!m)
+        return po_pasu ? -konecne_skore(pas(p)) : -alfabeta(pas(p), -beta, -alpha, true);
+    int nejlepsi = -100;
+    while (m && nejlepsi < beta) {
+        const int pole = std::countr_zero(m);
+        m &= m - 1;
+        const motor::Pozice d = zahraj(p, pole, otocene(pole, p.hrac, p.souper));
+        nejlepsi = std::max(nejlepsi, -alfabeta(d, -beta, -std::max(alpha, nejlepsi)));
+    }
+    return nejlepsi;
+}
+
+// The exact final margin, by whichever plain search is quick enough.
+int presne(const motor::Pozice& p)
+{
+    return prazdnych(p) <= 10 ? minimax(p) : alfabeta(p, -65, 65);
+}
+
+// Plain negamax to a fixed depth over the engine's evaluation, counted as the middle game's
+// search counts it: a side without a move passes without using up a ply. `konec` is set when
+// a line reaches the end of the game, which the search scores by a rule of its own.
+int negamax(const motor::Pozice& p, int hloubka, bool& konec)
+{
+    Bitboard m = motor::tahy(p.hrac, p.souper);
+    if (!m) {
+        if (!motor::tahy(p.souper, p.hrac)) {
+            konec = true;
+            return 0;
+        }
+        return -negamax(pas(p), hloubka, konec);
+    }
+    if (hloubka == 0)
+        return ohodnot(p, vychozi_vahy());
+    int nejlepsi = INT_MIN;
+    while (m) {
+        const int pole = std::countr_zero(m);
+        m &= m - 1;
+        nejlepsi = std::max(nejlepsi, -negamax(zahraj(p, pole, otocene(pole, p.hrac, p.souper)), hloubka - 1, konec));
+    }
+    return nejlepsi;
+}
+
+// Sets its stop flag once `ms` have passed, unless it is gone first: a solve that takes far
+// longer than it should (a move order turned upside down, say) fails in seconds with a
+// message, long before the test's own time-out.
+class Hlidac {
+public:
+    explicit Hlidac(int ms)
+        : vlakno_([this, ms] {
+              std::unique_lock z(zamek_);
+              if (!podminka_.wait_for(z, std::chrono::milliseconds(ms), [this] { return hotovo_; }))
+                  stop = true;
+          })
+    {
+    }
+    ~Hlidac()
+    {
+        {
+            std::lock_guard z(zamek_);
+            hotovo_ = true;
+        }
+        podminka_.notify_one();
+        vlakno_.join();
+    }
+    std::atomic<bool> stop{false};
+
+private:
+    std::mutex zamek_;
+    std::condition_variable podminka_;
+    bool hotovo_ = false;
+    std::thread vlakno_;
+};
+
 // A position in the analyser's one-line form.
 QByteArray radek(const motor::Pozice& p, bool cerny_na_tahu)
 {
@@ -123,6 +205,17 @@ struct Mince {
 constexpr int skluz = 50;
 #else
 constexpr int skluz = 1;
+#endif
+// The longest any one exact solve here may take, so that a solver gone slow fails in seconds
+// with a message, not at the test's time-out: five to ten times the slowest of them in each
+// build (the known positions 40 and 41: 0.8 s and 1.8 s, under the sanitizers 1.1 s and
+// 2.6 s, under the thread checker 2.7 s and 5.9 s, of which only 40 is solved there).
+#if defined(TAVRELA_TSAN)
+constexpr int cas_reseni_ms = 20000;
+#elif defined(TAVRELA_SANITIZE)
+constexpr int cas_reseni_ms = 15000;
+#else
+constexpr int cas_reseni_ms = 10000;
 #endif
 
 class TestEngine : public QObject {
@@ -183,26 +276,35 @@ private Q_SLOTS:
         QList<motor::Pozice> pozice = {ohrazeno, pas(ohrazeno), ohrazeno_3, pas(ohrazeno_3), vyhlazeni};
         for (int i = 0; i < 60; ++i)
             pozice.append(nahodna_pozice(100 + std::uint64_t(i), 50 + i % 10));
+        // Near wipe-outs of 15 and 16 empty squares, where the cut by the other side's stable
+        // stones decides the margin.
+        for (const char* r : {"XXXX----XXXO--O-XXXXXOXXXXXXOX--XXXXXO--XXXXOXXXXXXOO-XXXXXX---X O",
+                              "XXXX----XXXO--O-XXXXXOX-XXXXOX--XXXOXX--XXXXOXXXXXXOO-XXXXXX---X X",
+                              "XXXX--X-XXXO--O-XXXXXOXXXXXXOX--XXXXXO--XXXX-XXXXXXOO-XXXXXX---X X",
+                              "OOOO----OOOX--X-OOOOOX-OOOOOXO--OOOOOX--OOOOXOOOOOOXX-OOOOOO---O X"})
+            pozice.append(z_radku(r));
         for (int i = 0; i < pozice.size(); ++i) {
             const motor::Pozice p = pozice[i];
-            const int presne = minimax(p);
+            const int skore = presne(p);
+            Hlidac hlidac(cas_reseni_ms);
             Kontext k;
+            k.stop = &hlidac.stop;
             const Reseni r = vyres(p, k);
-            QVERIFY(r.hotovo);
-            QCOMPARE(r.skore, presne);
+            QVERIFY2(r.hotovo, qPrintable(QStringLiteral("%1: not solved within %2 ms").arg(i).arg(cas_reseni_ms)));
+            QCOMPARE(r.skore, skore);
             if (r.tah != PAS) {
                 const Bitboard o = otocene(r.tah, p.hrac, p.souper);
                 QVERIFY(o);
-                QCOMPARE(-minimax(zahraj(p, r.tah, o)), presne);
+                QCOMPARE(-presne(zahraj(p, r.tah, o)), skore);
             } else {
                 QVERIFY(!motor::tahy(p.hrac, p.souper));
             }
             Kontext k2;
-            const int nad = vyres_okno(p, presne, presne + 2, k2);
-            const int pod = vyres_okno(p, presne - 2, presne, k2);
-            QVERIFY2(nad <= presne, qPrintable(QString::number(i)));
-            QVERIFY2(pod >= presne, qPrintable(QString::number(i)));
-            QCOMPARE(vyres_okno(p, presne - 1, presne + 1, k2), presne);
+            const int nad = vyres_okno(p, skore, skore + 2, k2);
+            const int pod = vyres_okno(p, skore - 2, skore, k2);
+            QVERIFY2(nad <= skore, qPrintable(QString::number(i)));
+            QVERIFY2(pod >= skore, qPrintable(QString::number(i)));
+            QCOMPARE(vyres_okno(p, skore - 1, skore + 1, k2), skore);
         }
     }
 
@@ -222,14 +324,52 @@ private Q_SLOTS:
         }
     }
 
+    // The middle game's search to a fixed depth, with its table and without: the value and a
+    // move of plain negamax over the same evaluation.
+    void do_hloubky_jako_negamax()
+    {
+        int porovnano = 0;
+        for (int i = 0; i < 40; ++i) {
+            const motor::Pozice p = nahodna_pozice(700 + std::uint64_t(i), 6 + i);
+            const int hloubka = 1 + i % 5;
+            QList<int> hodnoty;   // of each move, in the engine's units
+            bool konec = false;
+            for (Bitboard m = motor::tahy(p.hrac, p.souper); m; m &= m - 1) {
+                const int pole = std::countr_zero(m);
+                hodnoty << -negamax(zahraj(p, pole, otocene(pole, p.hrac, p.souper)), hloubka - 1, konec);
+            }
+            if (konec || hodnoty.isEmpty())
+                continue;
+            const int nejlepsi = *std::max_element(hodnoty.begin(), hodnoty.end());
+            const int kameny = nejlepsi >= 0 ? (nejlepsi + 50) / 100 : -((-nejlepsi + 50) / 100);
+            for (const bool s_tabulkou : {false, true}) {
+                Tabulka tabulka(std::size_t(1) << 20);
+                Nahoda nahoda(1);
+                const Nastaveni n{hloubka, -1, 0, 0, false};
+                const Vysledek v = prohledej(p, n, vychozi_vahy(), s_tabulkou ? &tabulka : nullptr, nullptr, nahoda);
+                const QString kde = QStringLiteral("%1, depth %2, %3").arg(i).arg(hloubka)
+                                        .arg(s_tabulkou ? QStringLiteral("table") : QStringLiteral("no table"));
+                QCOMPARE(v.hloubka, hloubka);
+                QVERIFY2(v.skore == kameny, qPrintable(kde + QStringLiteral(": %1 for %2").arg(v.skore).arg(kameny)));
+                const Bitboard m = motor::tahy(p.hrac, p.souper);
+                QVERIFY(v.tah >= 0 && (m & bit(v.tah)));
+                const int k = pocet(m & (bit(v.tah) - 1));   // the move's place among the moves
+                QVERIFY2(hodnoty[k] == nejlepsi, qPrintable(kde + QStringLiteral(": a move worth %1 for %2")
+                                                                     .arg(hodnoty[k]).arg(nejlepsi)));
+            }
+            ++porovnano;
+        }
+        QVERIFY(porovnano >= 35);
+    }
+
     void ffo_data()
     {
         QTest::addColumn<QByteArray>("pozice");
         QTest::addColumn<int>("skore");
         QTest::addColumn<QString>("tah");
         QTest::newRow("40") << QByteArray("O--OOOOX-OOOOOOXOOXXOOOXOOXOOOXXOOOOOOXX---OOOOX----O--X-------- X") << 38 << "a2";
-#ifndef TAVRELA_SANITIZE
-        // Under the sanitizers this second solve alone takes most of a minute.
+#ifndef TAVRELA_TSAN
+        // Six seconds under the thread checker, whose build leaves it to the others.
         QTest::newRow("41") << QByteArray("-OOOOO----OOOOX--OOOOOO-XXXXXOO--XXOOX--OOXOXX----OXXO---OOO--O- X") << 0 << "h4";
 #endif
     }
@@ -242,8 +382,12 @@ private Q_SLOTS:
         Zadani z;
         z.vyresit = true;
         z.uroven = pocet_urovni();
+        Hlidac hlidac(cas_reseni_ms);
+        z.stop = &hlidac.stop;
+        QElapsedTimer hodiny;
+        hodiny.start();
         const Vysledek v = h.hledej(z_radku(pozice.constData()), z);
-        QVERIFY(v.presne);
+        QVERIFY2(v.presne, qPrintable(QStringLiteral("not solved within %1 ms").arg(hodiny.elapsed())));
         QCOMPARE(v.skore, skore);
         QCOMPARE(jmeno_pole(v.tah), tah);
     }
@@ -322,6 +466,53 @@ private Q_SLOTS:
         QVERIFY(w.tah != PAS && (motor::tahy(p.hrac, p.souper) & bit(w.tah)));
     }
 
+    // Searches cut short by their budget leave nothing false in the table: the search object's
+    // next whole search answers as a fresh object's does, in the middle game and in the
+    // endgame, at level 5 and solving.
+    void preruseni_netrvi()
+    {
+        // Under the thread checker a fresh object's table alone takes a sixth of a second to
+        // make: fewer positions there.
+        const int dvojic = skluz > 1 ? 8 : 20;
+        QList<motor::Pozice> pozice;
+        for (int i = 0; i < dvojic; ++i) {
+            pozice.append(nahodna_pozice(800 + std::uint64_t(i), 20 + i));        // 40 to 21 empty squares
+            pozice.append(nahodna_pozice(850 + std::uint64_t(i), 45 + i % 4));    // 15 to 12
+        }
+        // Each position with as many stones as the one before or more: then no line of an
+        // earlier search reaches a position the later one wants to less depth than it asks
+        // (which would rightly tell it more than a fresh search knows).
+        std::stable_sort(pozice.begin(), pozice.end(),
+                         [](const motor::Pozice& a, const motor::Pozice& b) { return prazdnych(a) > prazdnych(b); });
+        Hledani h(1);
+        for (int i = 0; i < pozice.size(); ++i) {
+            const motor::Pozice& p = pozice[i];
+            Hledani cerstve(2);   // only ever searches whole, so its table holds nothing false
+            for (const bool vyresit : {false, true}) {
+                if (vyresit && prazdnych(p) > 16)
+                    continue;
+                for (const int ms : {1, 4, 16}) {
+                    Zadani kratke;
+                    kratke.uroven = 5;
+                    kratke.cas_ms = ms;
+                    h.hledej(p, kratke);
+                }
+                Zadani z;
+                z.uroven = 5;
+                z.cas_ms = 600000;   // no limit in practice: the level's depth decides
+                z.vyresit = vyresit;
+                const Vysledek v = h.hledej(p, z);
+                const Vysledek w = cerstve.hledej(p, z);
+                const QString kde = QStringLiteral("%1 (%2 empty squares%3)").arg(i).arg(prazdnych(p))
+                                        .arg(vyresit ? QStringLiteral(", solved") : QString());
+                QVERIFY2(v.skore == w.skore && v.hloubka == w.hloubka && v.presne == w.presne,
+                         qPrintable(kde + QStringLiteral(": %1 at depth %2 for %3 at depth %4")
+                                              .arg(v.skore).arg(v.hloubka).arg(w.skore).arg(w.hloubka)));
+                QVERIFY(motor::tahy(p.hrac, p.souper) & bit(v.tah));
+            }
+        }
+    }
+
     void cas_urovne_drzi_data()
     {
         QTest::addColumn<int>("tahu");
@@ -359,6 +550,55 @@ private Q_SLOTS:
                 QVERIFY(cas_urovne(u) >= cas_urovne(u - 1));
         }
         QCOMPARE(jmena.size(), pocet_urovni());
+    }
+
+    // What each level searches given all the time it wants: the middle game to its depth, and
+    // exactly from its number of empty squares down.
+    void hloubka_urovni_data()
+    {
+        QTest::addColumn<int>("uroven");
+        QTest::addColumn<int>("hloubka");
+        QTest::addColumn<int>("resi_od");
+        QTest::newRow("Učeň") << 2 << 2 << 4;
+        QTest::newRow("Amatér") << 3 << 3 << 8;
+        QTest::newRow("Pokročilý") << 4 << 5 << 12;
+        QTest::newRow("Expert") << 5 << 7 << 16;
+    }
+    void hloubka_urovni()
+    {
+        QFETCH(int, uroven);
+        QFETCH(int, hloubka);
+        QFETCH(int, resi_od);
+        QCOMPARE(nazev_urovne(uroven), std::string(QTest::currentDataTag()));
+        Zadani z;
+        z.uroven = uroven;
+        z.cas_ms = 600000;   // no limit in practice
+        for (const int tahu : {30, 60 - resi_od - 1, 60 - resi_od}) {
+            const motor::Pozice p = nahodna_pozice(950 + std::uint64_t(tahu), tahu);
+            QCOMPARE(prazdnych(p), 60 - tahu);
+            const Vysledek v = Hledani(3).hledej(p, z);
+            const bool resi = prazdnych(p) <= resi_od;
+            QCOMPARE(v.presne, resi);
+            QCOMPARE(v.hloubka, resi ? prazdnych(p) : hloubka);
+        }
+    }
+
+    // The top level has no depth of its own: given ten times what level 5 takes for its whole
+    // search (on this machine, in this build), it goes deeper.
+    void nejvyssi_bez_hloubky()
+    {
+        const motor::Pozice p = nahodna_pozice(990, 24);
+        Zadani z;
+        z.uroven = 5;
+        z.cas_ms = 600000;
+        QElapsedTimer hodiny;
+        hodiny.start();
+        const Vysledek expert = Hledani(4).hledej(p, z);
+        z.cas_ms = std::max(50, 10 * int(hodiny.elapsed()));
+        z.uroven = pocet_urovni();
+        const Vysledek v = Hledani(4).hledej(p, z);
+        QVERIFY2(v.hloubka > expert.hloubka,
+                 qPrintable(QStringLiteral("depth %1 in %2 ms").arg(v.hloubka).arg(z.cas_ms)));
     }
 
     // The top level, at a short budget, beats the game's rule in every game.

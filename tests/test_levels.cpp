@@ -3,7 +3,9 @@
 // while the window goes on, and every way of leaving a position stopping the search. These
 // tests wait the computer's real two-second delay.
 
+#include "ai/motor/deska.h"
 #include "ai/motor/motor.h"
+#include "ai/premysleni.h"
 #include "flow/stav.h"
 #include "prostredi.h"
 
@@ -11,8 +13,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTest>
 #include <algorithm>
+#include <poll.h>
 #include <sys/resource.h>
 
 namespace {
@@ -332,21 +336,155 @@ private Q_SLOTS:
         QVERIFY(m->tabulka_motoru());
     }
 
-    // The top level's move is the engine's: after black's C1 here, white's D1 wins by 14 and
-    // every other move by far less; the first level's rule would play C3 (a win by 4).
-    void the_top_level_plays_the_engines_move()
+    // With the delay cut to 300 ms the top level's search, far from its budget's end, is
+    // hurried when the delay is over, and its move is played as it comes: within 550 ms of
+    // the human's, the first time (the engine's table made too) and later. The bound holds
+    // in every build: a hurried search ends at once (some 320 ms in all, also under the
+    // thread checker on two busy cores).
+    void a_short_delay_hurries_the_search()
     {
         Prostredi p;
         auto m = otevri(p);
         QVERIFY(hraj_proti(*m, nejvyssi, false));
-        rozestav(*m, {".B..BBB.", ".WWWB.W.", ".W.BBW.B", "WBBWBWBB", "WBBWBBWB", "WBWBWBBB", "WWWWBBWB",
-                      "WWWWWWWB"});
+        m->Timer3->setInterval(300);
+        QElapsedTimer hodiny;
+        qint64 odpoved = -1;
+        connect(m->ListBox1->model(), &QAbstractItemModel::rowsInserted, this, [&] {
+            if (m->ListBox1->count() % 2 == 0 && odpoved < 0)
+                odpoved = hodiny.elapsed();
+        });
+        for (int tah = 0; tah < 2; ++tah) {
+            const auto t = prvni_tah();
+            QVERIFY(t);
+            odpoved = -1;
+            hodiny.start();
+            klikni(*m, t->x(), t->y());
+            QCOMPARE(hrac, BILY);
+            QVERIFY(m->premysli());
+            QTRY_VERIFY_WITH_TIMEOUT(odpoved >= 0, 5000);
+            QVERIFY2(odpoved >= 300 && odpoved <= 550, qPrintable(QString::number(odpoved)));
+            QCOMPARE(hrac, CERNY);
+        }
+    }
+
+    // A take-back while the top level thinks returns at once, and nothing of the stop stays
+    // behind: after black's move again the computer is still thinking 300 ms later (its
+    // budget is 1.8 s), and its move comes after the delay.
+    void thinking_again_after_a_take_back()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        QVERIFY(hraj_proti(*m, nejvyssi, false));
+        const auto t = prvni_tah();
+        klikni(*m, t->x(), t->y());
+        QVERIFY(m->premysli());
+        QElapsedTimer hodiny;
+        hodiny.start();
+        QTest::keyClick(m->Image1, Qt::Key_Backspace);
+        QVERIFY2(hodiny.elapsed() < 150 * skluz, qPrintable(QString::number(hodiny.elapsed())));
+        QCOMPARE(hrac, CERNY);
+        QCOMPARE(m->ListBox1->count(), 0);
+        QVERIFY(!m->premysli());
+
+        klikni(*m, t->x(), t->y());
+        QVERIFY(m->premysli());
+        QCOMPARE(kdy([&] { return !m->premysli(); }, 300), -1);
+        QTRY_VERIFY_WITH_TIMEOUT(m->ListBox1->count() == 2, 5000);
+        QCOMPARE(hrac, CERNY);
+    }
+
+    // A search replaced after it had ended but before its wake-up was taken: that wake-up is
+    // not taken for the next search's, whose thread the window would then wait for. The
+    // window's loop goes on while the next search thinks, and only its result comes.
+    void a_stale_wake_up_is_not_the_next_searchs()
+    {
+        Premysleni premysleni(nullptr);
+        const QSocketNotifier* budik = premysleni.findChild<QSocketNotifier*>();
+        QVERIFY(budik);
+        int prvni = 0, druhe = 0;
+        motor::Zadani hned;
+        hned.uroven = nejvyssi;
+        hned.cas_ms = 0;
+        premysleni.hledej(motor::zacatek(), hned, [&](const std::optional<motor::Vysledek>&) { ++prvni; });
+        // Its wake-up written, and no event loop run since to take it.
+        pollfd budici{int(budik->socket()), POLLIN, 0};
+        QCOMPARE(poll(&budici, 1, 5000 * skluz), 1);
+
+        motor::Zadani dlouho;
+        dlouho.uroven = nejvyssi;
+        dlouho.cas_ms = 2000;
+        std::optional<motor::Vysledek> vysledek;
+        QElapsedTimer hodiny;
+        qint64 mezera = 0, posledni = 0;
+        // The event loop's pulse, up to the result too: a wait for the thread just before it
+        // shows there.
+        const auto tep = [&] {
+            mezera = std::max(mezera, hodiny.elapsed() - posledni);
+            posledni = hodiny.elapsed();
+        };
+        QTimer tikani;
+        tikani.setTimerType(Qt::PreciseTimer);
+        tikani.setInterval(10);
+        connect(&tikani, &QTimer::timeout, this, tep);
+        hodiny.start();
+        tikani.start();
+        premysleni.hledej(motor::zacatek(), dlouho, [&](const std::optional<motor::Vysledek>& v) {
+            tep();
+            ++druhe;
+            vysledek = v;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(druhe > 0, 5000 * skluz);
+        tikani.stop();
+        QVERIFY2(mezera < 200 * skluz, qPrintable(QString::number(mezera)));
+        // Long enough that a wait for it would show.
+        QVERIFY2(hodiny.elapsed() >= 500, qPrintable(QString::number(hodiny.elapsed())));
+        QCOMPARE(druhe, 1);
+        QCOMPARE(prvni, 0);
+        QVERIFY(vysledek && (motor::tahy(motor::zacatek().hrac, motor::zacatek().souper) & motor::bit(vysledek->tah)));
+        QVERIFY(!premysleni.bezi());
+    }
+
+    // The top level's move is the engine's, on any square, where the first level's rule would
+    // play another: after black's C1 in the first, white's D1 wins by 14 and every other move
+    // by far less, while the rule takes C3 (a win by 4); in the second, white's H8 (the last
+    // square) wins by 18 and every other move by 14 or less, while the rule takes A8.
+    void the_top_level_plays_the_engines_move_data()
+    {
+        QTest::addColumn<QStringList>("radky");
+        QTest::addColumn<QPoint>("motoru");
+        QTest::addColumn<QPoint>("pravidla");
+        QTest::newRow("D1") << QStringList{".B..BBB.", ".WWWB.W.", ".W.BBW.B", "WBBWBWBB", "WBBWBBWB", "WBWBWBBB",
+                                           "WWWWBBWB", "WWWWWWWB"}
+                            << QPoint(4, 1) << QPoint(3, 3);
+        QTest::newRow("H8") << QStringList{"WB.W....", "BWWW.W..", "BBWBWW.W", "WWWWWWWW", "WWWWWWBW", "BWWB.WWB",
+                                           "BBWBBWB.", ".BWWBBW."}
+                            << QPoint(8, 8) << QPoint(1, 8);
+    }
+    void the_top_level_plays_the_engines_move()
+    {
+        QFETCH(QStringList, radky);
+        QFETCH(QPoint, motoru);
+        QFETCH(QPoint, pravidla);
+        Prostredi p;
+        auto m = otevri(p);
+        QVERIFY(hraj_proti(*m, nejvyssi, false));
+        QList<QByteArray> bajty;
+        for (const QString& radek : radky)
+            bajty << radek.toLatin1();
+        rozestav(*m, {bajty[0].constData(), bajty[1].constData(), bajty[2].constData(), bajty[3].constData(),
+                      bajty[4].constData(), bajty[5].constData(), bajty[6].constData(), bajty[7].constData()});
         QCOMPARE(prvni_tah(), QPoint(3, 1));
         klikni(*m, 3, 1);
         QCOMPARE(hrac, BILY);
+        // The rule's move, whichever way its coin falls.
+        for (const int strana : {0, 1}) {
+            platforma::nastav_nahodu([strana](int n) { return n == 2 ? strana : 0; });
+            QCOMPARE(TMain::tah_prvni_urovne(BILY), std::optional<QPoint>(pravidla));
+        }
+        platforma::nastav_nahodu({});
         QTRY_VERIFY_WITH_TIMEOUT(m->ListBox1->count() == 2, 5000);
-        QCOMPARE(pole[4][1], BILY);
-        QCOMPARE(pole[3][3], PRAZDNO);
+        QCOMPARE(pole[motoru.x()][motoru.y()], BILY);
+        QCOMPARE(pole[pravidla.x()][pravidla.y()], PRAZDNO);
     }
 
     // The advice at the top level: the text of the first level's advice, naming a legal
@@ -497,12 +635,22 @@ private Q_SLOTS:
         klikni(*m, t->x(), t->y());
         QVERIFY(m->premysli());
         QSignalSpy radky(m->ListBox1->model(), &QAbstractItemModel::rowsInserted);
+        // The search is stopped, never waited for: each way returns at once.
+        QElapsedTimer hodiny;
+        hodiny.start();
+        const auto hned = [&] {
+            const qint64 ms = hodiny.elapsed();
+            QVERIFY2(ms < 150 * skluz, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        };
 
         if (jak == QStringLiteral("take-back")) {
             QTest::keyClick(m->Image1, Qt::Key_Backspace);
             QCOMPARE(deska_ted(), zacatek);
         } else if (jak == QStringLiteral("window gone")) {
             m.reset();   // the window destroyed with the search running
+            hned();
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY(!radky.wait(2500));
             return;
         } else if (jak == QStringLiteral("quitting")) {
@@ -520,6 +668,9 @@ private Q_SLOTS:
                 klikni(m->SpeedButton1);
             }
         }
+        hned();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!m->premysli());
         QVERIFY(!m->Timer3->isActive());
         if (jak != QStringLiteral("leaving") && jak != QStringLiteral("quitting")) {
