@@ -5,6 +5,7 @@
 #include "flow/stav.h"
 #include "flow/vraceni.h"
 #include "ui/texty_desky.h"
+#include "ui/animace.h"
 #include "ui/u_tavrela_main.h"
 
 #include <QShortcut>
@@ -30,6 +31,7 @@ void TMain::vrat_tah()
         return ohlas(texty_desky::nic_k_vraceni);
     // The computer's answer waiting for its delay must never land.
     zrus_tah_pocitace();
+    animace->dokonci();
     QStringList vracene;
     for (int i = zbyva; i < ListBox1->count(); ++i)
         vracene << ListBox1->item(i)->text();
@@ -37,6 +39,7 @@ void TMain::vrat_tah()
     zkrat_zaznam(zbyva);
     hrac = Bunka(zbyva % 2);
     ukaz_vraceni(vracene);
+    obnov_znacky();
 }
 
 std::optional<std::pair<int, Pozice>> TMain::kam_vratit() const

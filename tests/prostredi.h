@@ -88,6 +88,11 @@ struct Prostredi {
             qFatal("no temporary working directory");
         // The user's settings too: the computer's strength chosen in a test stays there.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pracovni.filePath(QStringLiteral("nastaveni")));
+        // Stones turn at once, so that a picture right after a move is the move's; the
+        // animation's own tests switch it on.
+        volby::Volby bez_animace;
+        bez_animace.animace = volby::Rychlost::vypnuto;
+        volby::uloz(bez_animace);
         platforma::priprav_pisma();
         platforma::nastav_obrazovku(obrazovka);
         platforma::nastav_zachytavac([this](const QString& text, platforma::Ikona ikona) {

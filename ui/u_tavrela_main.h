@@ -10,6 +10,7 @@
 #include "platform/platforma.h"
 #include "rules/pravidla.h"
 #include "ui/blikani.h"
+#include "ui/nastaveni.h"
 #include "ui/ovladace.h"
 #include "ui/plocha.h"
 
@@ -36,6 +37,8 @@
 #include <utility>
 
 class TSplash;
+class Animace;
+class QPainter;
 class Hlasatel;
 class Premysleni;
 
@@ -224,6 +227,15 @@ public:
     bool Image1KeyDown(int klavesa, const QString& text);
     QTimer* zapomen_pismeno;         // a square's letter waits this long for its digit
     Blikani* blikani;                // the text cursor stops blinking when nothing happens
+    Animace* animace = nullptr;      // the last move's stones turning, a refused click's flash
+    // The legal moves marked for the player on turn, when the settings ask for it and the
+    // move would be made here; the board is redrawn whenever the turn changes.
+    QList<QPoint> znacene_tahy() const;
+    void nakresli_znacky(QPainter& p) const;
+    void obnov_znacky();
+
+    // --- the player's settings (ui/nastaveni.cpp) ---------------------------------------------
+    volby::Volby volby_ = volby::nacti();
 
     // --- player panel (ui/) ---------------------------------------------------------------------
     void zobraz_panel();
