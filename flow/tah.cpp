@@ -58,7 +58,6 @@ void TMain::zacni_partii()
 
 void TMain::hraj(int x, int y, Bunka hrac_tahu)
 {
-    animace->dokonci();
     platforma::prehraj_zvuk(QStringLiteral("start"));
     pole[x][y] = hrac_tahu;
     vykresli_kamen(x, y, hrac_tahu);
