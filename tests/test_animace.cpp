@@ -115,13 +115,13 @@ private Q_SLOTS:
         qint64 cas = 10;
         main->animace->nastav_delku(300);
         main->animace->hodiny = [&] { return cas; };
-        // Black's first move turns one stone; white answers before it has turned.
-        const QPoint prvni = *prvni_tah();
-        klikni(*main, prvni.x(), prvni.y());
+        // Black's D3 turns D4; white's E3 answers (turning E4) before D4 has turned.
+        klikni(*main, 4, 3);
         QVERIFY(main->animace->bezi());
         const QList<Bunka> po_prvnim = deska_ted();
-        const QPoint druhy = *prvni_tah();
-        klikni(*main, druhy.x(), druhy.y());
+        QVERIFY(spravny_tah(5, 3, BILY));
+        klikni(*main, 5, 3);
+        QCOMPARE(pole[4][4], CERNY);
         cas = 0;
         const QImage o = main->Image1->grab().toImage();
         // Every stone but those white's move turned is drawn as it stands.
