@@ -36,6 +36,7 @@ void TMain::start_proti_pc()
 void TMain::priprav_partii()
 {
     zastav_hledani();
+    znovu_.clear();
     historie.clear();
     ListBox1->clear();
     Label20->setText(QStringLiteral("00:00"));
@@ -58,6 +59,7 @@ void TMain::zacni_partii()
 
 void TMain::hraj(int x, int y, Bunka hrac_tahu)
 {
+    zapomen_vracene();
     platforma::prehraj_zvuk(QStringLiteral("start"));
     pole[x][y] = hrac_tahu;
     vykresli_kamen(x, y, hrac_tahu);
@@ -94,6 +96,7 @@ void TMain::vzdat_tah(Bunka hrac_tahu)
 {
     if (moznych_tahu(hrac_tahu) != 0)
         return;
+    zapomen_vracene();
     zapis_tah(0, 0, hrac_tahu);
     // Tested before the turn changes: a pass received from the peer is not sent back.
     if (vlastni_tah_site())

@@ -199,7 +199,7 @@ QList<QWidget*> TMain::poradi_klaves() const
         return kruh + QList<QWidget*>{SpeedButton1, SpeedButton2, SpeedButton3};
     }
     if (menu->isVisible())
-        return {ComboBox2, Edit6, SpeedButton4, SpeedButton7, SpeedButton6, SpeedButton5};
+        return {ComboBox2, Edit6, SpeedButton4, SpeedButton7, SpeedButton6, vratit_tah, znovu_zahrat, SpeedButton5};
     if (deska->isVisible())
         return {Image1, ListBox1, SpeedButton9, SpeedButton10};
     return {};

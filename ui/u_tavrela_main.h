@@ -96,7 +96,8 @@ public:
     QComboBox* ComboBox2 = nullptr;
     QLineEdit* Edit6 = nullptr;
     Tlacitko *SpeedButton4 = nullptr, *SpeedButton7 = nullptr, *SpeedButton6 = nullptr, *SpeedButton5 = nullptr;
-    Obrazek* Image11 = nullptr;
+    // Taking back, playing again and the settings, each with its keys shown.
+    Tlacitko *vratit_tah = nullptr, *znovu_zahrat = nullptr, *nastaveni_z_menu = nullptr;
 
     // --- help screen ------------------------------------------------------------------------------
     // Its controls are built when it first opens (priprav_help); until then they are null.
@@ -146,6 +147,9 @@ public:
     // Takes back the last move or pass between two players, against the computer back to
     // the human's previous turn; nothing in a network game or a game that has ended.
     void vrat_tah();
+    // Plays again what the last take-back took (Ctrl+Y, Ctrl+Shift+Z), by the same rules;
+    // nothing once a move has been made since.
+    void znovu_zahraj();
     // Tells a screen reader which lines of the move list were taken back (ui/, with all that
     // is told).
     void ohlas_vraceni(const QStringList& radky);
@@ -267,6 +271,9 @@ public:
     void SpeedButton5Click();
     void SpeedButton6Click();
     void SpeedButton7Click();
+    // The menu's take-back and play-again: the menu closes and the board shows what they did.
+    void vrat_z_menu();
+    void znovu_z_menu();
 
     // --- help screen (ui/) ------------------------------------------------------------------------
     void zobraz_help();
@@ -405,6 +412,11 @@ private:
     void prekresli_na(const Pozice& pozice);
     void zkrat_zaznam(int zbyva);
     void ukaz_vraceni(const QStringList& vracene);
+    // What each take-back took, the last one last, for playing it again; a move made anew
+    // forgets them all.
+    QStringList znovu_;
+    bool hraje_znovu_ = false;
+    void zapomen_vracene();
 
     // The network's own helpers (net/).
     void cekej(Panel* panel, Obrazek* pruh);
