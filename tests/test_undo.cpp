@@ -690,8 +690,17 @@ private Q_SLOTS:
         // A move made anew forgets what was taken back.
         zpet(*m);
         zpet(*m);
-        const QPoint jiny = *prvni_tah();
-        klikni(*m, jiny.x(), jiny.y());
+        // Another move than the one taken back (F6), so that the record could still go on.
+        std::optional<QPoint> jiny;
+        for (int y = 1; y <= 8 && !jiny; ++y)
+            for (int x = 1; x <= 8 && !jiny; ++x)
+                if (spravny_tah(x, y, hrac) && QPoint(x, y) != QPoint(6, 6))
+                    jiny = QPoint(x, y);
+        QVERIFY(jiny);
+        klikni(*m, jiny->x(), jiny->y());
+        m->SpeedButton10Click();
+        QVERIFY(!m->znovu_zahrat->isEnabled());
+        klikni(m->SpeedButton5);
         const Stav novy = stav(*m);
         stiskni(*m, Qt::Key_Y, Qt::ControlModifier);
         POROVNEJ(stav(*m), novy);
