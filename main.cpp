@@ -1,4 +1,4 @@
-// The program's entry: the command line (only --help and --version), the desktop it needs,
+// The program's entry: the command line (--help, --version, --mute), the desktop it needs,
 // the main window, then the splash while it starts, then the message loop.
 
 #include "assets/artwork.h"
@@ -14,8 +14,11 @@
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> kod = spusteni::vyrid_prikazovou_radku(argc, argv))
+    bool ztlumit = false;
+    if (const std::optional<int> kod = spusteni::vyrid_prikazovou_radku(argc, argv, &ztlumit))
         return *kod;
+    if (ztlumit)
+        platforma::ztlum_do_konce();
 
     const QString bez_plochy = displej::chybejici_plocha(QProcessEnvironment::systemEnvironment());
     if (!bez_plochy.isEmpty()) {

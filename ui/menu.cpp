@@ -86,6 +86,8 @@ void TMain::priprav_menu()
                                         texty_desky::klavesy_vraceni);
     znovu_zahrat = new TlacitkoSKlavesami(menu, QStringLiteral("Znovu zahrát"), zpet.transformed(QTransform().scale(-1, 1)),
                                           {16, 404, 177, 44}, texty_desky::klavesy_opakovani);
+    nastaveni_z_menu = tlacitko(menu, QStringLiteral("Nastavení"), QStringLiteral("menu"), {16, 448, 177, 44},
+                                &TMain::zobraz_nastaveni);
     connect(vratit_tah, &QAbstractButton::clicked, this, obsluha([this] { vrat_z_menu(); }));
     connect(znovu_zahrat, &QAbstractButton::clicked, this, obsluha([this] { znovu_z_menu(); }));
 

@@ -49,6 +49,9 @@ void TMain::vytvor_novou_hru()
                             &TMain::SpeedButton2Click);
     SpeedButton3 = tlacitko(nova, QStringLiteral("Help"), QStringLiteral("help"), {272, 120, 113, 41},
                             &TMain::SpeedButton3Click);
+    // Between the two kinds of game: it holds for every game.
+    nastaveni_z_nove = tlacitko(nova, QStringLiteral("Nastavení"), QStringLiteral("menu"), {144, 184, 113, 41},
+                                &TMain::zobraz_nastaveni);
 
     Image4 = new Obrazek(nova, {48, 48});
     Image4->move(80, 192);

@@ -238,8 +238,19 @@ public:
     void nakresli_znacky(QPainter& p) const;
     void obnov_znacky();
 
-    // --- the player's settings (ui/nastaveni.cpp) ---------------------------------------------
+    // --- settings screen (ui/nastaveni.cpp) ------------------------------------------------------
+    // Over the screen it is opened from: the new-game screen's "Nastavení" or the game menu's.
     volby::Volby volby_ = volby::nacti();
+    Panel* panel_nastaveni = nullptr;
+    QLabel *nadpis_nastaveni = nullptr, *popis_animace = nullptr;
+    QComboBox* rychlost_animace = nullptr;
+    QCheckBox *ukazovat_tahy = nullptr, *zvuk = nullptr, *prizpusobit = nullptr;
+    Tlacitko* zavrit_nastaveni = nullptr;
+    Tlacitko* nastaveni_z_nove = nullptr;   // on the new-game screen
+    void zobraz_nastaveni();
+    void zavri_nastaveni();
+    // What the screen shows becomes the settings: held at once and remembered.
+    void zmen_nastaveni();
 
     // --- player panel (ui/) ---------------------------------------------------------------------
     void zobraz_panel();
@@ -314,6 +325,8 @@ private:
     void vytvor_vysledky();
     void vytvor_menu();
     void vytvor_cekani();
+    void vytvor_nastaveni();
+    QPointer<QWidget> fokus_pred_nastavenim_;   // gets the focus back when the settings close
     void vytvor_sit();
     void ztis_sit();
     // The board screen takes input again once neither the help nor the result box covers it.
