@@ -5,6 +5,7 @@
 #include "desktop/displej.h"
 #include "desktop/spusteni.h"
 #include "platform/platforma.h"
+#include "ui/nastaveni.h"
 #include "ui/u_tavrela_main.h"
 #include "ui/u_tavrela_splash_screen.h"
 
@@ -17,14 +18,14 @@ int main(int argc, char* argv[])
     bool ztlumit = false;
     if (const std::optional<int> kod = spusteni::vyrid_prikazovou_radku(argc, argv, &ztlumit))
         return *kod;
-    if (ztlumit)
-        platforma::ztlum_do_konce();
+    platforma::nastav_ztlumeni(ztlumit);
 
     const QString bez_plochy = displej::chybejici_plocha(QProcessEnvironment::systemEnvironment());
     if (!bez_plochy.isEmpty()) {
         std::fputs(bez_plochy.toLocal8Bit().constData(), stderr);
         return displej::kod_bez_plochy;
     }
+    volby::priprav_meritko();
     std::optional<displej::HlidaniStartu> hlidani(std::in_place);
     QApplication aplikace(argc, argv);
     hlidani.reset();

@@ -99,7 +99,7 @@ void prehraj_zvuk(const QString& jmeno)
 }
 void nastav_posluchace_zvuku(std::function<void(const QString&)> p) { posluchac_zvuku = std::move(p); }
 void nastav_zvuk(bool zapnuto) { zvuk_nastaven = zapnuto; }
-void ztlum_do_konce() { ztlumeno = true; }
+void nastav_ztlumeni(bool ztlumit) { ztlumeno = ztlumit; }
 bool zvuk_zapnut() { return zvuk_nastaven && !ztlumeno; }
 
 void zamichej() { generator.seed(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay())); }

@@ -52,9 +52,9 @@ void priprav_zvuk(const QUrl& zdroj);
 void prehraj_zvuk(const QString& jmeno);
 // A test may watch which sounds were played.
 void nastav_posluchace_zvuku(std::function<void(const QString&)> posluchac);
-// The player's sound setting, and --mute, which silences the whole run whatever the setting.
+// The player's sound setting, and --mute, which silences the run whatever the setting.
 void nastav_zvuk(bool zapnuto);
-void ztlum_do_konce();
+void nastav_ztlumeni(bool ztlumit);
 bool zvuk_zapnut();
 
 // --- random source ---------------------------------------------------------------

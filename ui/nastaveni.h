@@ -31,5 +31,8 @@ double meritko_pro(QSize pixelu);
 // the program runs on the screen it was worked out for.
 double ulozene_meritko();
 void uloz_meritko(double meritko);
+// Before the application object: a fitted program asks Qt for its scale, unless the user's
+// environment already sets one.
+void priprav_meritko();
 
 } // namespace volby

@@ -69,4 +69,11 @@ double ulozene_meritko()
 
 void uloz_meritko(double meritko) { soubor().setValue(klic_meritka, meritko); }
 
+void priprav_meritko()
+{
+    const double m = ulozene_meritko();
+    if (m > 1 && !qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(m));
+}
+
 } // namespace volby
