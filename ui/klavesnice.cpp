@@ -185,7 +185,7 @@ QList<QWidget*> TMain::poradi_klaves() const
     if (panel_nastaveni->isVisible())
         return {rychlost_animace, ukazovat_tahy, zvuk, prizpusobit, zavrit_nastaveni};
     if (help->isVisible())
-        return {TreeView1, RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6, RichEdit7,
+        return {TreeView1, RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6, RichEdit7, RichEdit8,
                 SpeedButton8, SpeedButton16};
     if (vysledky->isVisible())
         return {SpeedButton13, SpeedButton14, SpeedButton15};

@@ -105,7 +105,7 @@ public:
     QLabel *Label26 = nullptr, *Label25 = nullptr;   // the heading and the title of the topic shown
     QTreeWidget* TreeView1 = nullptr;                // the topic list
     QTextEdit *RichEdit1 = nullptr, *RichEdit2 = nullptr, *RichEdit3 = nullptr, *RichEdit4 = nullptr,
-              *RichEdit5 = nullptr, *RichEdit6 = nullptr, *RichEdit7 = nullptr;
+              *RichEdit5 = nullptr, *RichEdit6 = nullptr, *RichEdit7 = nullptr, *RichEdit8 = nullptr;
     Tlacitko *SpeedButton16 = nullptr, *SpeedButton8 = nullptr;
 
     // --- result box, network waiting screens ------------------------------------------------------
