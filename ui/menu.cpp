@@ -19,6 +19,8 @@ public:
         : Tlacitko(rodic, text, ikona, misto), klavesy_(klavesy)
     {
         setAccessibleDescription(klavesy);
+        // A smaller caption than the menu's others, so that the keys fit under it.
+        setFont(tahoma(15));
     }
 
 protected:
@@ -30,7 +32,7 @@ protected:
         // Greyed only when switched off itself, as the caption is.
         p.setPen(isEnabledTo(parentWidget()) ? barvy::zluta : barvy::seda);
         const int posun = isDown() ? 1 : 0;
-        p.drawText(QRect(41 + posun, height() - 15 + posun, width() - 41, 13), Qt::AlignHCenter | Qt::AlignTop,
+        p.drawText(QRect(41 + posun, height() - 13 + posun, width() - 41, 12), Qt::AlignHCenter | Qt::AlignTop,
                    klavesy_);
     }
 
