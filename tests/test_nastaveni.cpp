@@ -6,6 +6,7 @@
 #include "prostredi.h"
 #include "ui/animace.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QTest>
 
@@ -48,6 +49,14 @@ private Q_SLOTS:
             QVERIFY(!m->nova->isEnabled());
             QCOMPARE(m->panel_nastaveni->geometry(), QRect((1024 - 401) / 2, (768 - 249) / 2, 401, 249));
             QCOMPARE(QApplication::focusWidget(), m->rychlost_animace);
+            // A screen reader hears the screen and each control by name.
+            QAccessibleInterface* obrazovka = QAccessible::queryAccessibleInterface(m->panel_nastaveni);
+            QCOMPARE(obrazovka->role(), QAccessible::Pane);
+            QCOMPARE(obrazovka->text(QAccessible::Name), QStringLiteral("Nastavení"));
+            for (auto [w, nazev] : {std::pair<QWidget*, const char*>{m->rychlost_animace, "Otáčení kamenů"},
+                                    {m->ukazovat_tahy, "Ukazovat možné tahy"}, {m->zvuk, "Zvuk"},
+                                    {m->prizpusobit, "Přizpůsobit velikosti obrazovky"}, {m->zavrit_nastaveni, "Zpět"}})
+                QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), QString::fromUtf8(nazev));
             QCOMPARE(m->rychlost_animace->currentText(), QStringLiteral("vypnuto"));   // as the tests start
             stiskni(Qt::Key_Down);
             stiskni(Qt::Key_Down);

@@ -5,6 +5,7 @@
 
 #include "platform/platforma.h"
 #include "ui/animace.h"
+#include "ui/pristupnost.h"
 #include "ui/u_tavrela_main.h"
 
 #include <QGuiApplication>
@@ -34,6 +35,9 @@ void TMain::vytvor_nastaveni()
     panel_nastaveni = new Panel(this, barvy::namornicka, Bevel::vystouply, Bevel::vmackly, 3);
     panel_nastaveni->resize(401, 249);
     panel_nastaveni->hide();
+    // Told as a screen of its own, as the other screens are.
+    pristupnost::nastav_roli(panel_nastaveni, QAccessible::Pane);
+    panel_nastaveni->setAccessibleName(QStringLiteral("Nastavení"));
     nadpis_nastaveni = popisek(panel_nastaveni, QStringLiteral("Nastavení"), {16, 16, 369, 41}, tahoma(32), Qt::white,
                                Qt::AlignLeft | Qt::AlignVCenter);
     popis_animace = popisek(panel_nastaveni, QStringLiteral("Otáčení kamenů:"), {16, 76, 0, 0}, tahoma(13), Qt::white);
