@@ -1,10 +1,11 @@
-// The program's entry: the command line (only --help and --version), the desktop it needs,
+// The program's entry: the command line (--help, --version, --mute), the desktop it needs,
 // the main window, then the splash while it starts, then the message loop.
 
 #include "assets/artwork.h"
 #include "desktop/displej.h"
 #include "desktop/spusteni.h"
 #include "platform/platforma.h"
+#include "ui/nastaveni.h"
 #include "ui/u_tavrela_main.h"
 #include "ui/u_tavrela_splash_screen.h"
 
@@ -14,14 +15,17 @@
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> kod = spusteni::vyrid_prikazovou_radku(argc, argv))
+    bool ztlumit = false;
+    if (const std::optional<int> kod = spusteni::vyrid_prikazovou_radku(argc, argv, &ztlumit))
         return *kod;
+    platforma::nastav_ztlumeni(ztlumit);
 
     const QString bez_plochy = displej::chybejici_plocha(QProcessEnvironment::systemEnvironment());
     if (!bez_plochy.isEmpty()) {
         std::fputs(bez_plochy.toLocal8Bit().constData(), stderr);
         return displej::kod_bez_plochy;
     }
+    volby::priprav_meritko();
     std::optional<displej::HlidaniStartu> hlidani(std::in_place);
     QApplication aplikace(argc, argv);
     hlidani.reset();

@@ -5,6 +5,7 @@
 #include "flow/stav.h"
 #include "flow/zaznam.h"
 #include "platform/platforma.h"
+#include "ui/animace.h"
 #include "ui/u_tavrela_main.h"
 
 void TMain::start(QString jmeno_cerneho, QString jmeno_bileho)
@@ -35,6 +36,7 @@ void TMain::start_proti_pc()
 void TMain::priprav_partii()
 {
     zastav_hledani();
+    znovu_.clear();
     historie.clear();
     ListBox1->clear();
     Label20->setText(QStringLiteral("00:00"));
@@ -57,10 +59,14 @@ void TMain::zacni_partii()
 
 void TMain::hraj(int x, int y, Bunka hrac_tahu)
 {
+    zapomen_vracene();
     platforma::prehraj_zvuk(QStringLiteral("start"));
     pole[x][y] = hrac_tahu;
     vykresli_kamen(x, y, hrac_tahu);
+    // Only the drawing of the turned stones waits; the board is already the move's.
+    animace->zacni_tah();
     otoc_kameny(x, y, hrac_tahu);
+    animace->spust();
     zapis_tah(x, y, hrac_tahu);
     if (vlastni_tah_site())
         odesli_text(QString::number(x) + QString::number(y));
@@ -69,6 +75,7 @@ void TMain::hraj(int x, int y, Bunka hrac_tahu)
         konec_hry();
     else
         zmen_hrace();
+    obnov_znacky();
 }
 
 void TMain::zmen_hrace()
@@ -89,11 +96,13 @@ void TMain::vzdat_tah(Bunka hrac_tahu)
 {
     if (moznych_tahu(hrac_tahu) != 0)
         return;
+    zapomen_vracene();
     zapis_tah(0, 0, hrac_tahu);
     // Tested before the turn changes: a pass received from the peer is not sent back.
     if (vlastni_tah_site())
         odesli_text(QStringLiteral("00"));
     zmen_hrace();
+    obnov_znacky();
 }
 
 void TMain::SpeedButton9Click()

@@ -1,12 +1,14 @@
 // Taking back moves in a game played at this computer: Backspace or Ctrl+Z on the board
-// screen. The game goes back as if the moves had not been played; the clocks keep what
-// they have counted.
+// screen, and playing them again: Ctrl+Y or Ctrl+Shift+Z. The game goes back as if the
+// moves had not been played; the clocks keep what they have counted.
 
 #include "flow/stav.h"
 #include "flow/vraceni.h"
 #include "ui/texty_desky.h"
+#include "ui/animace.h"
 #include "ui/u_tavrela_main.h"
 
+#include <QScopeGuard>
 #include <QShortcut>
 
 void TMain::nastav_vraceni()
@@ -17,6 +19,12 @@ void TMain::nastav_vraceni()
         auto* zkratka = new QShortcut(klavesy, deska);
         zkratka->setContext(Qt::WidgetWithChildrenShortcut);
         connect(zkratka, &QShortcut::activated, this, obsluha([this] { vrat_tah(); }));
+    }
+    for (const QKeySequence& klavesy :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        auto* zkratka = new QShortcut(klavesy, deska);
+        zkratka->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(zkratka, &QShortcut::activated, this, obsluha([this] { znovu_zahraj(); }));
     }
 }
 
@@ -30,13 +38,16 @@ void TMain::vrat_tah()
         return ohlas(texty_desky::nic_k_vraceni);
     // The computer's answer waiting for its delay must never land.
     zrus_tah_pocitace();
+    animace->dokonci();
     QStringList vracene;
     for (int i = zbyva; i < ListBox1->count(); ++i)
         vracene << ListBox1->item(i)->text();
+    znovu_.append(historie.mid(2 * zbyva));
     prekresli_na(pozice);
     zkrat_zaznam(zbyva);
     hrac = Bunka(zbyva % 2);
     ukaz_vraceni(vracene);
+    obnov_znacky();
 }
 
 std::optional<std::pair<int, Pozice>> TMain::kam_vratit() const
@@ -97,4 +108,37 @@ void TMain::ukaz_vraceni(const QStringList& vracene)
         porad(0);
     zobraz_hrace();
     ohlas_vraceni(vracene);
+}
+
+void TMain::znovu_zahraj()
+{
+    // Where a take-back may be made, and only the board the last take-back left.
+    if (!kam_vratit())
+        return;
+    if (znovu_.isEmpty())
+        return ohlas(texty_desky::nic_k_opakovani);
+    const QString tahy = znovu_.takeLast();
+    hraje_znovu_ = true;
+    const auto po = qScopeGuard([this] { hraje_znovu_ = false; });
+    for (qsizetype k = 0; k + 1 < tahy.size() && !konec; k += 2) {
+        const int x = tahy[k].digitValue(), y = tahy[k + 1].digitValue();
+        // The computer's reply comes back with the move: it is not thought out again.
+        if (typ_hry == proti_pc && hrac == BILY)
+            zrus_tah_pocitace();
+        if (x == 0 && y == 0) {
+            if (moznych_tahu(hrac) != 0)
+                break;
+            vzdat_tah(hrac);
+        } else {
+            if (!spravny_tah(x, y, hrac))
+                break;
+            hraj(x, y, hrac);
+        }
+    }
+}
+
+void TMain::zapomen_vracene()
+{
+    if (!hraje_znovu_)
+        znovu_.clear();
 }

@@ -20,6 +20,8 @@ Zachytavac zachytavac;
 QSize obrazovka_testu;
 QUrl zdroj_zvuku;
 std::function<void(const QString&)> posluchac_zvuku;
+bool zvuk_nastaven = true;
+bool ztlumeno = false;
 std::mt19937 generator{0};
 std::function<int(int)> skript_nahody;
 std::function<void(const QUrl&)> otevirac;
@@ -82,6 +84,8 @@ using Prehravac = void (*)(const QUrl*);
 
 void prehraj_zvuk(const QString& jmeno)
 {
+    if (!zvuk_zapnut())
+        return;
     if (posluchac_zvuku)
         posluchac_zvuku(jmeno);
     // The program has one named sound, the move; its player is opened on the first one.
@@ -94,6 +98,9 @@ void prehraj_zvuk(const QString& jmeno)
         prehravac(&zdroj_zvuku);
 }
 void nastav_posluchace_zvuku(std::function<void(const QString&)> p) { posluchac_zvuku = std::move(p); }
+void nastav_zvuk(bool zapnuto) { zvuk_nastaven = zapnuto; }
+void nastav_ztlumeni(bool ztlumit) { ztlumeno = ztlumit; }
+bool zvuk_zapnut() { return zvuk_nastaven && !ztlumeno; }
 
 void zamichej() { generator.seed(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay())); }
 int mince() { return nahodny_index(2); }

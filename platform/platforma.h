@@ -50,8 +50,12 @@ void nastav_obrazovku(QSize velikost);
 void priprav_zvuk(const QUrl& zdroj);
 // Plays the named sound without waiting for it.
 void prehraj_zvuk(const QString& jmeno);
-// A test may watch which sounds were asked for.
+// A test may watch which sounds were played.
 void nastav_posluchace_zvuku(std::function<void(const QString&)> posluchac);
+// The player's sound setting, and --mute, which silences the run whatever the setting.
+void nastav_zvuk(bool zapnuto);
+void nastav_ztlumeni(bool ztlumit);
+bool zvuk_zapnut();
 
 // --- random source ---------------------------------------------------------------
 // Seeds the generator afresh from the time of day, to the millisecond.

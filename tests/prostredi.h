@@ -80,14 +80,20 @@ struct Prostredi {
     bool odpoved = true;   // the answer to a Yes/No question
     // "tavrela.sav" is read and written here, never in the tests' own directory.
     QTemporaryDir pracovni;
+    QTemporaryDir uzivatel;   // the user's settings, apart from the save file
     QString puvodni = QDir::currentPath();
 
     explicit Prostredi(QSize obrazovka = {1024, 768})
     {
-        if (!pracovni.isValid() || !QDir::setCurrent(pracovni.path()))
+        if (!pracovni.isValid() || !uzivatel.isValid() || !QDir::setCurrent(pracovni.path()))
             qFatal("no temporary working directory");
         // The user's settings too: the computer's strength chosen in a test stays there.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pracovni.filePath(QStringLiteral("nastaveni")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, uzivatel.path());
+        // Stones turn at once, so that a picture right after a move is the move's; the
+        // animation's own tests switch it on.
+        volby::Volby bez_animace;
+        bez_animace.animace = volby::Rychlost::vypnuto;
+        volby::uloz(bez_animace);
         platforma::priprav_pisma();
         platforma::nastav_obrazovku(obrazovka);
         platforma::nastav_zachytavac([this](const QString& text, platforma::Ikona ikona) {

@@ -342,14 +342,15 @@ private Q_SLOTS:
         stiskni(*m, Qt::Key_Space);
         QVERIFY(m->menu->isVisible());
         QCOMPARE(QApplication::focusWidget(), m->Edit6);
+        // "Znovu zahrát" is off with nothing taken back, and Tab passes it.
+        QVERIFY(!m->znovu_zahrat->isEnabled());
         const QList<QWidget*> menu = {m->ComboBox2, m->Edit6, m->SpeedButton4, m->SpeedButton7, m->SpeedButton6,
-                                      m->SpeedButton5};
+                                      m->vratit_tah, m->nastaveni_z_menu, m->SpeedButton5};
         for (int i = 2; i <= 8; ++i) {
             stiskni(*m, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), menu[i % 6]);
+            QCOMPARE(QApplication::focusWidget(), menu[i % menu.size()]);
         }
-        for (int i = 0; i < 3; ++i)
-            stiskni(*m, Qt::Key_Tab, Qt::ShiftModifier);
+        stiskni(*m, Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), m->SpeedButton5);   // "Zpět"
         stiskni(*m, Qt::Key_Return);
         QVERIFY(m->menu->isHidden());

@@ -1,6 +1,7 @@
 // The help screen: its place and controls, the topics, the about box, closing, and a game
 // that goes on beneath it.
 
+#include "ai/motor/motor.h"
 #include "flow/stav.h"
 #include "flow/zaznam.h"
 #include "net/adresa.h"
@@ -17,7 +18,7 @@ const QColor nebeska(166, 202, 240);
 
 std::array<QTextEdit*, pocet_temat> boxy(const TMain& m)
 {
-    return {m.RichEdit1, m.RichEdit2, m.RichEdit3, m.RichEdit4, m.RichEdit5, m.RichEdit6, m.RichEdit7};
+    return {m.RichEdit1, m.RichEdit2, m.RichEdit3, m.RichEdit4, m.RichEdit5, m.RichEdit6, m.RichEdit7, m.RichEdit8};
 }
 
 // The one box shown, by its number 1..7; 0 when none or more than one is shown.
@@ -144,7 +145,7 @@ private Q_SLOTS:
         m->priprav_help();
         const std::pair<QWidget*, QRect> mista[] = {
             {m->Label26, {16, 16, 153, 41}},   {m->Label25, {192, 16, 393, 39}},
-            {m->TreeView1, {16, 64, 161, 121}}, {m->SpeedButton16, {24, 224, 145, 41}},
+            {m->TreeView1, {16, 64, 161, 137}}, {m->SpeedButton16, {24, 224, 145, 41}},
             {m->SpeedButton8, {24, 280, 145, 41}}};
         for (auto [w, misto] : mista) {
             QCOMPARE(w->parentWidget(), m->help);
@@ -163,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(m->TreeView1->indentation(), 19);
         QCOMPARE(m->TreeView1->font().pixelSize(), 11);
         QCOMPARE(m->TreeView1->palette().color(QPalette::Base), nebeska);
-        const QStringList nazvy = {"Pravidla hry", "Lokální hra", "Síťová hra", "Ovládání programu",
+        const QStringList nazvy = {"Pravidla hry", "Lokální hra", "Síťová hra", "Ovládání programu", "Další funkce",
                                    "Licenční ujednání", "O programu", "Autor"};
         for (int i = 0; i < pocet_temat; ++i) {
             QTreeWidgetItem* polozka = m->TreeView1->topLevelItem(i);
@@ -186,7 +187,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("nazev");
-        const char* nazvy[] = {"Pravidla hry", "Lokální hra", "Síťová hra", "Ovládání programu",
+        const char* nazvy[] = {"Pravidla hry", "Lokální hra", "Síťová hra", "Ovládání programu", "Další funkce",
                                "Licenční ujednání", "O programu", "Autor"};
         for (int i = 0; i < pocet_temat; ++i)
             QTest::newRow(nazvy[i]) << i << QString::fromUtf8(nazvy[i]);
@@ -286,7 +287,7 @@ private Q_SLOTS:
         splash.Timer1Timer();
         QVERIFY(!splash.Timer1->isActive());
         m->zobraz_help();
-        vyber_tema(*m, 5);
+        vyber_tema(*m, 6);
 
         bool videno = false;
         QTimer::singleShot(0, &splash, [&] {
@@ -399,6 +400,34 @@ private Q_SLOTS:
         QCOMPARE(rozhrani->text(QAccessible::Name), temata_napovedy()[tema].nazev);
         QTest::keyClick(text, Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), m->TreeView1);
+    }
+
+    // The topic of what was added to the game: reached by the arrows and Tab like the
+    // others, and naming every level, the advisor's result, the keys and the settings.
+    void the_topic_of_the_further_functions()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        QTest::keyClick(m.get(), Qt::Key_F1);
+        QCOMPARE(QApplication::focusWidget(), m->TreeView1);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(m->TreeView1, Qt::Key_Down);
+        QCOMPARE(m->Label25->text(), QStringLiteral("Další funkce"));
+        QTest::keyClick(m->TreeView1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m->RichEdit5);
+        QCOMPARE(m->RichEdit5->accessibleName(), QStringLiteral("Další funkce"));
+        const QString text = m->RichEdit5->toPlainText();
+        QStringList nutne = {"Backspace", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Vrátit tah", "Znovu zahrát",
+                             "„Výsledek: výhra o 6.“", "Šipky, Home a End", "d3", "Enter nebo mezerník",
+                             "Klávesa S", "F1", "Tab a Shift+Tab", "Escape", "Nastavení", "vypnuto, rychlé, "
+                             "normální, pomalé", "možných tahů", "zvuk", "--mute", "přizpůsobení velikosti"};
+        for (int u = 1; u <= motor::pocet_urovni(); ++u)
+            nutne << QString::fromStdString(motor::nazev_urovne(u)) + QStringLiteral(" - ");
+        for (const QString& slovo : nutne)
+            QVERIFY2(text.contains(slovo), qPrintable(slovo));
+        // The topics of before keep their texts.
+        QCOMPARE(temata_napovedy()[3].nazev, QStringLiteral("Ovládání programu"));
+        QCOMPARE(temata_napovedy()[5].nazev, QStringLiteral("Licenční ujednání"));
     }
 };
 

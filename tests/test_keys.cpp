@@ -590,10 +590,10 @@ private Q_SLOTS:
         std::reverse(zpet.begin(), zpet.end());
         QCOMPARE(kruh(*m, 4, Qt::Key_Backtab), zpet);
         // Another topic by the arrows: its text takes the place in the round.
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 7; ++i)
             stiskni(*m, Qt::Key_Down);
         QCOMPARE(m->Label25->text(), QStringLiteral("Autor"));
-        QCOMPARE(kruh(*m, 2), (QList<QWidget*>{m->TreeView1, m->RichEdit7, m->SpeedButton8}));
+        QCOMPARE(kruh(*m, 2), (QList<QWidget*>{m->TreeView1, m->RichEdit8, m->SpeedButton8}));
         // The game beneath took none of it.
         QVERIFY(m->help->isVisible());
         QCOMPARE(m->menu->isVisible(), z_menu);

@@ -235,7 +235,7 @@ private Q_SLOTS:
         if (f.open(QIODevice::ReadOnly))
             po = f.readAll();
         QCOMPARE(po, pred);
-        QVERIFY(QFile::exists(p.pracovni.filePath(QStringLiteral("nastaveni/tavrela/tavrela.conf"))));
+        QVERIFY(QFile::exists(p.uzivatel.filePath(QStringLiteral("tavrela/tavrela.conf"))));
         QCOMPARE(otevri(p)->uroven(), 2);
 
         for (const QVariant& spatna : {QVariant(0), QVariant(nejvyssi + 1), QVariant(-3), QVariant(QStringLiteral("x"))}) {

@@ -58,7 +58,8 @@ private Q_SLOTS:
             {m->Label24, m->menu, {8, 16, 193, 49}},          {m->GroupBox3, m->menu, {16, 72, 177, 169}},
             {m->ComboBox2, m->GroupBox3, {16, 24, 145, 24}},  {m->Edit6, m->GroupBox3, {16, 72, 145, 24}},
             {m->SpeedButton4, m->GroupBox3, {16, 112, 145, 41}}, {m->SpeedButton7, m->menu, {16, 256, 177, 41}},
-            {m->SpeedButton6, m->menu, {16, 312, 177, 41}},   {m->Image11, m->menu, {16, 360, 177, 129}},
+            {m->SpeedButton6, m->menu, {16, 312, 177, 41}},   {m->vratit_tah, m->menu, {16, 360, 177, 44}},
+            {m->znovu_zahrat, m->menu, {16, 404, 177, 44}},
             {m->SpeedButton5, m->menu, {16, 504, 177, 41}}};
         for (auto [w, rodic, misto] : mista) {
             QCOMPARE(w->parentWidget(), rodic);
@@ -81,17 +82,16 @@ private Q_SLOTS:
         QCOMPARE(m->ComboBox2->palette().color(QPalette::ButtonText), QColor(Qt::black));
         const std::pair<Tlacitko*, const char*> tlacitka[] = {
             {m->SpeedButton4, "Uložit hru"}, {m->SpeedButton7, "Nápověda"},
-            {m->SpeedButton6, "Konec hry"},  {m->SpeedButton5, "Zpět"}};
+            {m->SpeedButton6, "Konec hry"},  {m->SpeedButton5, "Zpět"},
+            {m->vratit_tah, "Vrátit tah"},   {m->znovu_zahrat, "Znovu zahrát"}};
         for (auto [tlacitko, text] : tlacitka) {
             QCOMPARE(tlacitko->text(), QString::fromUtf8(text));
             QVERIFY(!tlacitko->icon().isNull());
         }
 
-        // The picture keeps its proportions: centred, with the background showing at its sides.
-        const QImage obraz = m->Image11->platno;
-        QCOMPARE(qAlpha(obraz.pixel(2, 64)), 0);
-        QCOMPARE(qAlpha(obraz.pixel(174, 64)), 0);
-        QVERIFY(qAlpha(obraz.pixel(88, 64)) > 0);
+        // The keys are told with the buttons that stand for them.
+        QCOMPARE(m->vratit_tah->accessibleDescription(), QStringLiteral("Backspace, Ctrl+Z"));
+        QCOMPARE(m->znovu_zahrat->accessibleDescription(), QStringLiteral("Ctrl+Y, Ctrl+Shift+Z"));
 
         // Keyboard order: the list, then the name.
         m->ComboBox2->setFocus();

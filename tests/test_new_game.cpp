@@ -33,7 +33,7 @@ QWidget* ovladac(const TMain& m, const QString& jmeno)
         {"ComboBox3", m.ComboBox3},
         {"Image4", m.Image4},             {"Image5", m.Image5},
         {"SpeedButton1", m.SpeedButton1}, {"SpeedButton2", m.SpeedButton2},
-        {"SpeedButton3", m.SpeedButton3}};
+        {"SpeedButton3", m.SpeedButton3}, {"nastaveni_z_nove", m.nastaveni_z_nove}};
     for (auto [nazev, w] : vsechny)
         if (jmeno == QLatin1String(nazev))
             return w;
@@ -48,7 +48,8 @@ QString nazev(const TMain& m, const QWidget* w)
         return QStringLiteral("(none)");
     for (const char* jmeno : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "RadioButton1", "RadioButton2",
                               "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton7",
-                              "CheckBox1", "ComboBox1", "ComboBox3", "SpeedButton1", "SpeedButton2", "SpeedButton3"})
+                              "CheckBox1", "ComboBox1", "ComboBox3", "SpeedButton1", "SpeedButton2", "SpeedButton3",
+                              "nastaveni_z_nove"})
         if (ovladac(m, QLatin1String(jmeno)) == w)
             return QLatin1String(jmeno);
     return QString::fromLatin1(w->metaObject()->className());
@@ -395,22 +396,22 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("priprava");
         QTest::addColumn<QStringList>("poradi");
         // The fields and the options of the game type chosen, never the other frame's, then
-        // the three buttons.
+        // the four buttons.
         QTest::newRow("at start-up") << QStringList()
                                      << seznam("RadioButton1 Edit1 RadioButton3 CheckBox1 ComboBox3 "
-                                               "SpeedButton1 SpeedButton2 SpeedButton3");
+                                               "SpeedButton1 SpeedButton2 SpeedButton3 nastaveni_z_nove");
         QTest::newRow("two players") << seznam("RadioButton4")
                                      << seznam("RadioButton1 Edit1 Edit2 RadioButton4 "
-                                               "SpeedButton1 SpeedButton2 SpeedButton3");
+                                               "SpeedButton1 SpeedButton2 SpeedButton3 nastaveni_z_nove");
         QTest::newRow("saved game") << seznam("RadioButton7")
                                     << seznam("RadioButton1 RadioButton7 ComboBox1 "
-                                              "SpeedButton1 SpeedButton2 SpeedButton3");
+                                              "SpeedButton1 SpeedButton2 SpeedButton3 nastaveni_z_nove");
         QTest::newRow("client") << seznam("RadioButton6")
                                 << seznam("RadioButton2 Edit2 RadioButton6 Edit4 Edit5 "
-                                          "SpeedButton1 SpeedButton2 SpeedButton3");
+                                          "SpeedButton1 SpeedButton2 SpeedButton3 nastaveni_z_nove");
         QTest::newRow("server") << seznam("RadioButton2")
                                 << seznam("RadioButton2 RadioButton5 Edit3 SpeedButton1 "
-                                          "SpeedButton2 SpeedButton3 Edit1");
+                                          "SpeedButton2 SpeedButton3 nastaveni_z_nove Edit1");
     }
     void tab_order()
     {

@@ -312,8 +312,8 @@ private Q_SLOTS:
         QFile metainfo(instalace + QStringLiteral("/usr/share/metainfo/%1.metainfo.xml").arg(id));
         QVERIFY(metainfo.open(QIODevice::ReadOnly));
         QVERIFY(metainfo.readAll().contains("<project_license>GPL-3.0-or-later</project_license>"));
-        const QString ujednani = temata_napovedy()[4].text;
-        QCOMPARE(temata_napovedy()[4].nazev, QStringLiteral("Licenční ujednání"));
+        const QString ujednani = temata_napovedy()[5].text;
+        QCOMPARE(temata_napovedy()[5].nazev, QStringLiteral("Licenční ujednání"));
         for (const char* slova : {"GNU General Public License", "ve verzi 3 nebo", "kterékoli pozdější",
                                   "BEZ JAKÉKOLI ZÁRUKY", "/usr/share/common-licenses/GPL-3"})
             QVERIFY2(ujednani.contains(QString::fromUtf8(slova)), slova);

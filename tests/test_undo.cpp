@@ -658,6 +658,93 @@ private Q_SLOTS:
         QCOMPARE(ohlaseno.section(QStringLiteral(". "), 0, 0),
                  QStringLiteral("Vráceno: ") + clovek + QStringLiteral(", ") + pocitac);
     }
+
+    // Ctrl+Y and Ctrl+Shift+Z play again what the take-backs took, one take-back at a time,
+    // passes too; once everything is back, or a move has been made anew, nothing.
+    void playing_again_between_two_players()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        QList<Stav> tahy{stav(*m)};
+        for (int k = 0; k < cerny_pasuje.size() / 2; ++k) {
+            zahraj(*m, cerny_pasuje, k);
+            tahy << stav(*m);
+        }
+        const int n = int(tahy.size()) - 1;
+        stiskni(*m, Qt::Key_Y, Qt::ControlModifier);   // nothing taken back yet
+        POROVNEJ(stav(*m), tahy[n]);
+        for (int i = 0; i < 4; ++i)   // back over black's pass (entry 8)
+            zpet(*m);
+        POROVNEJ(stav(*m), tahy[n - 4]);
+        stiskni(*m, Qt::Key_Y, Qt::ControlModifier);
+        POROVNEJ(stav(*m), tahy[n - 3]);
+        stiskni(*m, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        stiskni(*m, Qt::Key_Y, Qt::ControlModifier);
+        stiskni(*m, Qt::Key_Y, Qt::ControlModifier);
+        POROVNEJ(stav(*m), tahy[n]);
+        stiskni(*m, Qt::Key_Y, Qt::ControlModifier);
+        POROVNEJ(stav(*m), tahy[n]);
+        QTRY_COMPARE(m->ohlaseni()->text(QAccessible::Name).contains(QStringLiteral("Není co znovu zahrát.")), true);
+
+        // A move made anew forgets what was taken back.
+        zpet(*m);
+        zpet(*m);
+        // Another move than the one taken back (F6), so that the record could still go on.
+        std::optional<QPoint> jiny;
+        for (int y = 1; y <= 8 && !jiny; ++y)
+            for (int x = 1; x <= 8 && !jiny; ++x)
+                if (spravny_tah(x, y, hrac) && QPoint(x, y) != QPoint(6, 6))
+                    jiny = QPoint(x, y);
+        QVERIFY(jiny);
+        klikni(*m, jiny->x(), jiny->y());
+        m->SpeedButton10Click();
+        QVERIFY(!m->znovu_zahrat->isEnabled());
+        klikni(m->SpeedButton5);
+        const Stav novy = stav(*m);
+        stiskni(*m, Qt::Key_Y, Qt::ControlModifier);
+        POROVNEJ(stav(*m), novy);
+        QVERIFY(p.zpravy.isEmpty());
+    }
+
+    // From the game menu against the computer: the take-back closes the menu and goes back
+    // over the computer's reply; playing again brings the move and the reply back without
+    // the computer thinking again.
+    void playing_again_from_the_menu_against_the_computer()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        proti_pocitaci(*m);
+        QList<Stav> tahy{stav(*m)};
+        for (int kolo = 0; kolo < 3; ++kolo) {
+            const QPoint tah = *prvni_tah();
+            klikni(*m, tah.x(), tah.y());
+            m->Timer3Timer();
+            tahy << stav(*m);
+        }
+        const auto v_menu = [&](Tlacitko* TMain::*tlacitko) {
+            m->SpeedButton10Click();
+            QVERIFY(((*m).*tlacitko)->isEnabled());
+            klikni((*m).*tlacitko);
+            QVERIFY(m->menu->isHidden());
+        };
+        m->SpeedButton10Click();
+        QVERIFY(!m->znovu_zahrat->isEnabled());
+        klikni(m->SpeedButton5);
+        v_menu(&TMain::vratit_tah);
+        POROVNEJ(stav(*m), tahy[2]);
+        v_menu(&TMain::vratit_tah);
+        POROVNEJ(stav(*m), tahy[1]);
+        v_menu(&TMain::znovu_zahrat);
+        POROVNEJ(stav(*m), tahy[2]);
+        QVERIFY(!m->Timer3->isActive());
+        QVERIFY(!m->premysli());
+        v_menu(&TMain::znovu_zahrat);
+        POROVNEJ(stav(*m), tahy[3]);
+        m->SpeedButton10Click();
+        QVERIFY(!m->znovu_zahrat->isEnabled());
+        QVERIFY(p.zpravy.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestUndo)

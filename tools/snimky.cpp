@@ -1,11 +1,14 @@
 // Pictures of the program made by the program itself: the main window is built as at
 // start-up (without the splash), put into a few states and grabbed into PNG files.
 //
-//   tavrela_snimky DIR          nova.png (the new-game screen) and hra.png (a game between
-//                               two players in progress), the main window's own pixels
+//   tavrela_snimky DIR          nova.png (the new-game screen), hra.png (a game between two
+//                               players in progress), mozne_tahy.png (the same game with the
+//                               legal moves marked) and otaceni.png (the next move's stones
+//                               halfway through turning), the main window's own pixels
 //   tavrela_snimky DIR --vse    also the states with pop-ups, grabbed from the whole screen
 //                               (run it under Xvfb): the opened slot list of the game menu,
-//                               the help on the network game, the question of "Konec hry",
+//                               the game menu and the settings over it, the help on the
+//                               network game, the question of "Konec hry",
 //                               the new-game screen of a server and with its slot list
 //                               focused and opened
 //
@@ -14,6 +17,7 @@
 #include "flow/stav.h"
 #include "platform/platforma.h"
 #include "rules/pravidla.h"
+#include "ui/animace.h"
 #include "ui/u_tavrela_main.h"
 
 #include <QApplication>
@@ -74,6 +78,9 @@ int main(int argc, char* argv[])
     TMain main;
     if (main.odmitnuto())
         return 1;
+    // The pictures show the program as it starts for a new user, whatever this user set.
+    main.volby_ = volby::Volby{};
+    main.animace->nastav_delku(0);
     main.zobraz_okno();
     main.setEnabled(true);
 
@@ -112,11 +119,38 @@ int main(int argc, char* argv[])
                                {6, 6}, {4, 3}})
         tah(main, x, y);
     uloz(main, QStringLiteral("hra"));
+
+    // The legal moves marked, as the settings can ask.
+    main.volby_.znacky = true;
+    main.Image1->update();
+    uloz(main, QStringLiteral("mozne_tahy"));
+    main.volby_.znacky = false;
+    main.Image1->update();
+
+    // The move that turns the most stones, a third of the way through its turning.
+    QPoint nejvic;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            if (spravny_tah(x, y, hrac) && (nejvic.isNull() || pocet_obracenych(x, y, hrac) >
+                                                                   pocet_obracenych(nejvic.x(), nejvic.y(), hrac)))
+                nejvic = {x, y};
+    main.animace->nastav_delku(volby::delka_animace(volby::Rychlost::pomalu));
+    main.animace->hodiny = [] { return qint64(200); };
+    tah(main, nejvic.x(), nejvic.y());
+    uloz(main, QStringLiteral("otaceni"));
+    main.animace->dokonci();
+    main.animace->nastav_delku(0);
     if (!cela_obrazovka)
         return 0;
 
-    // The game menu with its slot list opened.
+    // The game menu, then the settings over it.
     main.SpeedButton10Click();
+    uloz(main, QStringLiteral("menu"));
+    main.zobraz_nastaveni();
+    uloz(main, QStringLiteral("nastaveni"));
+    main.zavri_nastaveni();
+
+    // The game menu with its slot list opened.
     main.ComboBox2->showPopup();
     uloz(main, QStringLiteral("menu_sloty"));
     main.ComboBox2->hidePopup();

@@ -2,6 +2,7 @@
 
 #include "flow/stav.h"
 #include "platform/platforma.h"
+#include "ui/animace.h"
 #include "ui/u_tavrela_main.h"
 
 #include <QPainter>
@@ -14,6 +15,12 @@ int okraj() { return (platforma::velikost_obrazovky().height() - strana_desky) /
 void TMain::vytvor_desku()
 {
     Image1 = new Plocha(deska);
+    animace = new Animace(Image1, ImageList1);
+    animace->nastav_delku(volby::delka_animace(volby_.animace));
+    Image1->prekryv = [this](QPainter& p) {
+        nakresli_znacky(p);
+        animace->nakresli(p);
+    };
     Image1->stisk = [this](Qt::MouseButton tlacitko, QPoint bod) {
         platforma::osetri([&] { Image1MouseDown(tlacitko, bod.x(), bod.y()); });
     };
@@ -31,8 +38,48 @@ void TMain::popisky()
     }
 }
 
+QRect znacka_tahu(QPoint b)
+{
+    // A navy ring 14 pixels across, centred in the cell: pixels 28..41 of its 70.
+    const QRect bunka = misto_bunky(b);
+    return {bunka.left() + (strana_bunky - 14) / 2, bunka.top() + (strana_bunky - 14) / 2, 14, 14};
+}
+
+QList<QPoint> TMain::znacene_tahy() const
+{
+    QList<QPoint> tahy;
+    if (!volby_.znacky || konec || !hraje_se_odsud())
+        return tahy;
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x)
+            if (spravny_tah(x, y, hrac))
+                tahy.append({x, y});
+    return tahy;
+}
+
+void TMain::nakresli_znacky(QPainter& p) const
+{
+    const QList<QPoint> tahy = znacene_tahy();
+    if (tahy.isEmpty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(barvy::namornicka, 2));
+    p.setBrush(Qt::NoBrush);
+    for (const QPoint& b : tahy)
+        p.drawEllipse(QRectF(znacka_tahu(b)).adjusted(1, 1, -1, -1));
+    p.restore();
+}
+
+void TMain::obnov_znacky()
+{
+    if (volby_.znacky)
+        Image1->update();
+}
+
 void TMain::zobraz_pole()
 {
+    animace->dokonci();
     const int m = okraj();
     Image1->zmen_velikost({strana_desky, strana_desky});
     Image1->move(m, m);
@@ -72,6 +119,8 @@ void TMain::vykresli_kamen(int x, int y, Bunka kamen)
     p.drawLine(r.topLeft(), r.bottomLeft());
     p.drawPixmap(r.topLeft(), ImageList1[kamen]);
     p.end();
+    if (kamen != PRAZDNO)
+        animace->otoceny({x, y}, souper(kamen), kamen);
     Image1->update(r);
     ohlas_pole(x, y);
 }
@@ -91,6 +140,10 @@ void TMain::Image1MouseDown(Qt::MouseButton tlacitko, int x, int y)
     if (tlacitko != Qt::LeftButton)
         return;
     const QPoint b = bunka_na({x, y});
-    if (hraje_se_odsud() && spravny_tah(b.x(), b.y(), hrac))
+    if (!hraje_se_odsud())
+        return;
+    if (spravny_tah(b.x(), b.y(), hrac))
         hraj(b.x(), b.y(), hrac);
+    else
+        animace->blikni(b);
 }

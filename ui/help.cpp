@@ -10,7 +10,7 @@
 namespace {
 std::array<QTextEdit*, pocet_temat> boxy(const TMain& m)
 {
-    return {m.RichEdit1, m.RichEdit2, m.RichEdit3, m.RichEdit4, m.RichEdit5, m.RichEdit6, m.RichEdit7};
+    return {m.RichEdit1, m.RichEdit2, m.RichEdit3, m.RichEdit4, m.RichEdit5, m.RichEdit6, m.RichEdit7, m.RichEdit8};
 }
 } // namespace
 
@@ -23,14 +23,14 @@ void TMain::priprav_help()
     Label25 = popisek(help, temata_napovedy()[0].nazev, {192, 16, 393, 39}, tahoma(32), Qt::white, nadpis);
 
     TreeView1 = new QTreeWidget(help);
-    TreeView1->setGeometry(16, 64, 161, 121);
+    TreeView1->setGeometry(16, 64, 161, 137);   // room for all eight topics
     TreeView1->setFont(tahoma(11));
     TreeView1->setHeaderHidden(true);
     TreeView1->setIndentation(19);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     povol(TreeView1, true);
 
-    QTextEdit** mista[] = {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5, &RichEdit6, &RichEdit7};
+    QTextEdit** mista[] = {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5, &RichEdit6, &RichEdit7, &RichEdit8};
     for (int i = 0; i < pocet_temat; ++i) {
         const TemaNapovedy& tema = temata_napovedy()[i];
         new QTreeWidgetItem(TreeView1, {tema.nazev});

@@ -136,6 +136,37 @@ const std::array<TemaNapovedy, pocet_temat>& temata_napovedy()
              QStringLiteral("        Ukončení programu provedeme tlačítkem Konec z okna "),
              QStringLiteral("nové "),
              QStringLiteral("hry.")})},
+        {QStringLiteral("Další funkce"),
+         radky({QStringLiteral("        Síla počítače. V nové hře proti počítači vybereme vedle volby radit, "
+                               "jak silně má počítač hrát:"),
+                QStringLiteral("Začátečník - hraje podle původního pravidla hry: tah, který otočí nejvíce "
+                               "kamenů, s předností rohů;"),
+                QStringLiteral("Učeň - vidí 2 tahy dopředu a volí náhodně mezi dobrými tahy;"),
+                QStringLiteral("Amatér - vidí 3 tahy dopředu, posledních 8 tahů hraje přesně;"),
+                QStringLiteral("Pokročilý - vidí 5 tahů dopředu, posledních 12 tahů hraje přesně;"),
+                QStringLiteral("Expert - vidí 7 tahů dopředu, posledních 16 tahů hraje přesně;"),
+                QStringLiteral("Mistr - přemýšlí celou dobu, kterou má, a konec hry přibližně od 20 volných polí "
+                               "hraje přesně."),
+                QStringLiteral("        Rádce radí stejně silně jako počítač. Na konci hry připíše i přesný "
+                               "výsledek, kterým hra skončí při nejlepší hře obou stran, například "
+                               "„Výsledek: výhra o 6.“"),
+                QStringLiteral("        Vrácení tahu. Klávesou Backspace nebo Ctrl+Z, případně tlačítkem Vrátit "
+                               "tah v nabídce Menu, vrátíme poslední tah; proti počítači se vrátí i jeho "
+                               "odpověď. Klávesami Ctrl+Y nebo Ctrl+Shift+Z, případně tlačítkem Znovu "
+                               "zahrát, vrácené tahy opět zahrajeme, dokud neuděláme tah nový. Při síťové "
+                               "hře tahy vracet nelze."),
+                QStringLiteral("        Klávesy na hrací desce. Šipky, Home a End posouvají kurzor po desce, "
+                               "název pole napsaný na klávesnici (například d3) na něj kurzor přesune, "
+                               "Enter nebo mezerník zahraje tah na pole pod kurzorem. Klávesa S řekne stav "
+                               "hry, F1 otevře tuto nápovědu. Tab a Shift+Tab procházejí ovládací prvky, "
+                               "Escape zavře nabídku, nápovědu či okno, které leží navrchu."),
+                QStringLiteral("        Nastavení. Tlačítkem Nastavení v okně nové hry nebo v nabídce Menu "
+                               "zvolíme rychlost otáčení kamenů (vypnuto, rychlé, normální, pomalé), "
+                               "vyznačování možných tahů na desce, zvuk a přizpůsobení velikosti obrazovky, "
+                               "které zvětší celý program podle obrazovky při jeho dalším spuštění. Zvuk "
+                               "lze vypnout i spuštěním programu s volbou --mute. Nastavení si program "
+                               "pamatuje, do uložených her se nezapisuje."),
+                QStringLiteral("        Kliknutí na pole, kam táhnout nelze, pole krátce orámuje červeně.")})},
         {QStringLiteral("Licenční ujednání"),
          radky({QStringLiteral("        Tavrela je svobodný software, šířený zdarma. Můžete ji používat, šířit a "
                                "upravovat za podmínek licence GNU General Public License, jak ji vydala Free "

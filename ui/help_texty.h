@@ -1,5 +1,5 @@
 #pragma once
-// The help screen's seven topics: the item of the topic list and the text of its box.
+// The help screen's eight topics: the item of the topic list and the text of its box.
 
 #include <QString>
 #include <array>
@@ -9,5 +9,5 @@ struct TemaNapovedy {
     QString text;    // the box's text, a line break after every line
 };
 
-inline constexpr int pocet_temat = 7;
+inline constexpr int pocet_temat = 8;
 const std::array<TemaNapovedy, pocet_temat>& temata_napovedy();

@@ -124,6 +124,8 @@ Tlacitko* TMain::tlacitko_escape() const
     // Escape means the button that closes the screen holding the focus.
     const QWidget* fokus = focusWidget();
     const auto drzi = [fokus](const QWidget* panel) { return fokus && panel->isAncestorOf(fokus); };
+    if (panel_nastaveni->isVisible() && drzi(panel_nastaveni))
+        return zavrit_nastaveni;
     if (help->isVisible() && drzi(help))
         return SpeedButton8;
     if (vysledky->isVisible() && drzi(vysledky))
@@ -180,8 +182,10 @@ void TMain::fokus_na_obrazovku()
 
 QList<QWidget*> TMain::poradi_klaves() const
 {
+    if (panel_nastaveni->isVisible())
+        return {rychlost_animace, ukazovat_tahy, zvuk, prizpusobit, zavrit_nastaveni};
     if (help->isVisible())
-        return {TreeView1, RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6, RichEdit7,
+        return {TreeView1, RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6, RichEdit7, RichEdit8,
                 SpeedButton8, SpeedButton16};
     if (vysledky->isVisible())
         return {SpeedButton13, SpeedButton14, SpeedButton15};
@@ -196,10 +200,11 @@ QList<QWidget*> TMain::poradi_klaves() const
             kruh += {RadioButton3, RadioButton4, CheckBox1, ComboBox3, RadioButton7, ComboBox1};
         else
             kruh += {RadioButton5, RadioButton6, Edit3, Edit4, Edit5};
-        return kruh + QList<QWidget*>{SpeedButton1, SpeedButton2, SpeedButton3};
+        return kruh + QList<QWidget*>{SpeedButton1, SpeedButton2, SpeedButton3, nastaveni_z_nove};
     }
     if (menu->isVisible())
-        return {ComboBox2, Edit6, SpeedButton4, SpeedButton7, SpeedButton6, SpeedButton5};
+        return {ComboBox2,  Edit6,        SpeedButton4,     SpeedButton7, SpeedButton6,
+                vratit_tah, znovu_zahrat, nastaveni_z_menu, SpeedButton5};
     if (deska->isVisible())
         return {Image1, ListBox1, SpeedButton9, SpeedButton10};
     return {};

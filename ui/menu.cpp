@@ -6,9 +6,40 @@
 #include "platform/kodovani.h"
 #include "platform/platforma.h"
 #include "saves/ulozena_hra.h"
+#include "ui/texty_desky.h"
 #include "ui/u_tavrela_main.h"
 
 #include <QPainter>
+
+namespace {
+// A menu button with its keys in small letters under its caption.
+class TlacitkoSKlavesami : public Tlacitko {
+public:
+    TlacitkoSKlavesami(QWidget* rodic, const QString& text, const QPixmap& ikona, QRect misto, const QString& klavesy)
+        : Tlacitko(rodic, text, ikona, misto), klavesy_(klavesy)
+    {
+        setAccessibleDescription(klavesy);
+        // A smaller caption than the menu's others, so that the keys fit under it.
+        setFont(tahoma(15));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        Tlacitko::paintEvent(e);
+        QPainter p(this);
+        p.setFont(tahoma(10));
+        // Greyed only when switched off itself, as the caption is.
+        p.setPen(isEnabledTo(parentWidget()) ? barvy::zluta : barvy::seda);
+        const int posun = isDown() ? 1 : 0;
+        p.drawText(QRect(41 + posun, height() - 13 + posun, width() - 41, 12), Qt::AlignHCenter | Qt::AlignTop,
+                   klavesy_);
+    }
+
+private:
+    QString klavesy_;
+};
+} // namespace
 
 void TMain::vytvor_menu()
 {
@@ -51,9 +82,16 @@ void TMain::priprav_menu()
     SpeedButton5 = tlacitko(menu, QStringLiteral("Zpět"), QStringLiteral("zpet"), {16, 504, 177, 41},
                             &TMain::SpeedButton5Click);
 
-    Image11 = new Obrazek(menu, {177, 129});
-    Image11->move(16, 360);
-    QPainter(&Image11->platno).drawImage(0, 0, artwork::obraz(QStringLiteral("dekorace"), {177, 129}));
+    // Where the decoration was: what a player looks for during a game.
+    const QPixmap zpet = artwork::obrazek(QStringLiteral("zpet"), {32, 32});
+    vratit_tah = new TlacitkoSKlavesami(menu, QStringLiteral("Vrátit tah"), zpet, {16, 360, 177, 44},
+                                        texty_desky::klavesy_vraceni);
+    znovu_zahrat = new TlacitkoSKlavesami(menu, QStringLiteral("Znovu zahrát"), zpet.transformed(QTransform().scale(-1, 1)),
+                                          {16, 404, 177, 44}, texty_desky::klavesy_opakovani);
+    nastaveni_z_menu = tlacitko(menu, QStringLiteral("Nastavení"), QStringLiteral("menu"), {16, 448, 177, 44},
+                                &TMain::zobraz_nastaveni);
+    connect(vratit_tah, &QAbstractButton::clicked, this, obsluha([this] { vrat_z_menu(); }));
+    connect(znovu_zahrat, &QAbstractButton::clicked, this, obsluha([this] { znovu_z_menu(); }));
 
     // A choice made by the user, not the refilling of the list.
     connect(ComboBox2, &QComboBox::activated, this, obsluha([this] { ComboBox2Change(); }));
@@ -81,6 +119,10 @@ void TMain::SpeedButton10Click()
 {
     naplni_menu();
     menu->setGeometry(Panel3->geometry());
+    // Not over the network, nor once the result stands; playing again only what was taken.
+    const bool vraceni = !konec && (typ_hry == proti_pc || typ_hry == lokalni);
+    vratit_tah->setEnabled(vraceni);
+    znovu_zahrat->setEnabled(vraceni && !znovu_.isEmpty());
     menu->show();
     menu->raise();
     zamer(Edit6);
@@ -107,3 +149,15 @@ void TMain::SpeedButton6Click()
 }
 
 void TMain::SpeedButton7Click() { zobraz_help(); }
+
+void TMain::vrat_z_menu()
+{
+    SpeedButton5Click();
+    vrat_tah();
+}
+
+void TMain::znovu_z_menu()
+{
+    SpeedButton5Click();
+    znovu_zahraj();
+}

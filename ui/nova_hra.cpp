@@ -49,6 +49,10 @@ void TMain::vytvor_novou_hru()
                             &TMain::SpeedButton2Click);
     SpeedButton3 = tlacitko(nova, QStringLiteral("Help"), QStringLiteral("help"), {272, 120, 113, 41},
                             &TMain::SpeedButton3Click);
+    // Between the two kinds of game: it holds for every game.
+    nastaveni_z_nove = tlacitko(nova, QStringLiteral("Nastavení"), QStringLiteral("menu"), {136, 184, 129, 41},
+                                &TMain::zobraz_nastaveni);
+    nastaveni_z_nove->setFont(tahoma(16));
 
     Image4 = new Obrazek(nova, {48, 48});
     Image4->move(80, 192);

@@ -54,6 +54,8 @@ void Plocha::paintEvent(QPaintEvent* e)
 {
     Obrazek::paintEvent(e);
     QPainter p(this);
+    if (prekryv)
+        prekryv(p);
     if (!posledni_.isNull()) {
         // A red dot in a navy ring, so that it shows on the sky blue and on both stones; laid
         // out of rectangles, so that its pixels are the same on every screen.

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QPainter;
 
 class Plocha : public Obrazek {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
     void nastav_posledni_tah(QPoint bunka);
     // A key pressed while the board has the focus; false passes it on to the screen.
     std::function<bool(QKeyEvent*)> klavesa;
+    // Drawn over the picture under the marks and the cursor: the stones turning, the legal
+    // moves, the answer to a click where no move can be made.
+    std::function<void(QPainter&)> prekryv;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

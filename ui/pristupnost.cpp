@@ -462,7 +462,7 @@ void TMain::pojmenuj_menu()
 void TMain::pojmenuj_help()
 {
     TreeView1->setAccessibleName(QStringLiteral("Témata nápovědy"));
-    QTextEdit* const boxy[] = {RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6, RichEdit7};
+    QTextEdit* const boxy[] = {RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6, RichEdit7, RichEdit8};
     for (int i = 0; i < pocet_temat; ++i)
         boxy[i]->setAccessibleName(temata_napovedy()[i].nazev);
 }

@@ -12,6 +12,9 @@ inline const QString prazdne_pole = QStringLiteral("prázdné pole");
 inline const QString mozny_tah = QStringLiteral(", možný tah");
 inline const QString zadny_tah = QStringLiteral("Nemáte žádný tah, stiskněte Vzdát tah.");
 inline const QString nic_k_vraceni = QStringLiteral("Není co vrátit.");
+inline const QString nic_k_opakovani = QStringLiteral("Není co znovu zahrát.");
+inline const QString klavesy_vraceni = QStringLiteral("Backspace, Ctrl+Z");
+inline const QString klavesy_opakovani = QStringLiteral("Ctrl+Y, Ctrl+Shift+Z");
 inline const QString vysledek = QStringLiteral("Výsledek hry");
 
 // "1 kámen", "3 kameny", "12 kamenů".

@@ -50,6 +50,7 @@ TMain::TMain() : QWidget(nullptr)
     vytvor_silu_pocitace();
     vytvor_vysledky();
     vytvor_cekani();
+    vytvor_nastaveni();
     // The help is built when it first opens: most sessions never open it.
 
     Timer1 = new QTimer(this);

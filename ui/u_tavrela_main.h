@@ -10,6 +10,7 @@
 #include "platform/platforma.h"
 #include "rules/pravidla.h"
 #include "ui/blikani.h"
+#include "ui/nastaveni.h"
 #include "ui/ovladace.h"
 #include "ui/plocha.h"
 
@@ -36,6 +37,8 @@
 #include <utility>
 
 class TSplash;
+class Animace;
+class QPainter;
 class Hlasatel;
 class Premysleni;
 
@@ -93,7 +96,8 @@ public:
     QComboBox* ComboBox2 = nullptr;
     QLineEdit* Edit6 = nullptr;
     Tlacitko *SpeedButton4 = nullptr, *SpeedButton7 = nullptr, *SpeedButton6 = nullptr, *SpeedButton5 = nullptr;
-    Obrazek* Image11 = nullptr;
+    // Taking back, playing again and the settings, each with its keys shown.
+    Tlacitko *vratit_tah = nullptr, *znovu_zahrat = nullptr, *nastaveni_z_menu = nullptr;
 
     // --- help screen ------------------------------------------------------------------------------
     // Its controls are built when it first opens (priprav_help); until then they are null.
@@ -101,7 +105,7 @@ public:
     QLabel *Label26 = nullptr, *Label25 = nullptr;   // the heading and the title of the topic shown
     QTreeWidget* TreeView1 = nullptr;                // the topic list
     QTextEdit *RichEdit1 = nullptr, *RichEdit2 = nullptr, *RichEdit3 = nullptr, *RichEdit4 = nullptr,
-              *RichEdit5 = nullptr, *RichEdit6 = nullptr, *RichEdit7 = nullptr;
+              *RichEdit5 = nullptr, *RichEdit6 = nullptr, *RichEdit7 = nullptr, *RichEdit8 = nullptr;
     Tlacitko *SpeedButton16 = nullptr, *SpeedButton8 = nullptr;
 
     // --- result box, network waiting screens ------------------------------------------------------
@@ -143,6 +147,9 @@ public:
     // Takes back the last move or pass between two players, against the computer back to
     // the human's previous turn; nothing in a network game or a game that has ended.
     void vrat_tah();
+    // Plays again what the last take-back took (Ctrl+Y, Ctrl+Shift+Z), by the same rules;
+    // nothing once a move has been made since.
+    void znovu_zahraj();
     // Tells a screen reader which lines of the move list were taken back (ui/, with all that
     // is told).
     void ohlas_vraceni(const QStringList& radky);
@@ -224,6 +231,26 @@ public:
     bool Image1KeyDown(int klavesa, const QString& text);
     QTimer* zapomen_pismeno;         // a square's letter waits this long for its digit
     Blikani* blikani;                // the text cursor stops blinking when nothing happens
+    Animace* animace = nullptr;      // the last move's stones turning, a refused click's flash
+    // The legal moves marked for the player on turn, when the settings ask for it and the
+    // move would be made here; the board is redrawn whenever the turn changes.
+    QList<QPoint> znacene_tahy() const;
+    void nakresli_znacky(QPainter& p) const;
+    void obnov_znacky();
+
+    // --- settings screen (ui/nastaveni.cpp) ------------------------------------------------------
+    // Over the screen it is opened from: the new-game screen's "Nastavení" or the game menu's.
+    volby::Volby volby_ = volby::nacti();
+    Panel* panel_nastaveni = nullptr;
+    QLabel *nadpis_nastaveni = nullptr, *popis_animace = nullptr;
+    QComboBox* rychlost_animace = nullptr;
+    QCheckBox *ukazovat_tahy = nullptr, *zvuk = nullptr, *prizpusobit = nullptr;
+    Tlacitko* zavrit_nastaveni = nullptr;
+    Tlacitko* nastaveni_z_nove = nullptr;   // on the new-game screen
+    void zobraz_nastaveni();
+    void zavri_nastaveni();
+    // What the screen shows becomes the settings: held at once and remembered.
+    void zmen_nastaveni();
 
     // --- player panel (ui/) ---------------------------------------------------------------------
     void zobraz_panel();
@@ -255,6 +282,9 @@ public:
     void SpeedButton5Click();
     void SpeedButton6Click();
     void SpeedButton7Click();
+    // The menu's take-back and play-again: the menu closes and the board shows what they did.
+    void vrat_z_menu();
+    void znovu_z_menu();
 
     // --- help screen (ui/) ------------------------------------------------------------------------
     void zobraz_help();
@@ -295,6 +325,8 @@ private:
     void vytvor_vysledky();
     void vytvor_menu();
     void vytvor_cekani();
+    void vytvor_nastaveni();
+    QPointer<QWidget> fokus_pred_nastavenim_;   // gets the focus back when the settings close
     void vytvor_sit();
     void ztis_sit();
     // The board screen takes input again once neither the help nor the result box covers it.
@@ -393,6 +425,11 @@ private:
     void prekresli_na(const Pozice& pozice);
     void zkrat_zaznam(int zbyva);
     void ukaz_vraceni(const QStringList& vracene);
+    // What each take-back took, the last one last, for playing it again; a move made anew
+    // forgets them all.
+    QStringList znovu_;
+    bool hraje_znovu_ = false;
+    void zapomen_vracene();
 
     // The network's own helpers (net/).
     void cekej(Panel* panel, Obrazek* pruh);
