@@ -225,10 +225,13 @@ private:
 };
 
 // What happens in the game, as a notification of the window: Orca speaks a notification
-// as it shows, wherever the focus is, and no control has to take the focus for it.
+// as it shows, wherever the focus is, and no control has to take the focus for it. Each
+// telling is an object of its own with its text fixed: Orca reads the text of a shown
+// notification some milliseconds later, when a following telling (the advice worked out
+// just after a move) would already have replaced it on a shared one.
 class Ohlaseni : public pristupnost::Koncovy {
 public:
-    explicit Ohlaseni(QAccessibleInterface* radek) : radek_(radek) {}
+    Ohlaseni(QAccessibleInterface* radek, QString text) : radek_(radek), text_(std::move(text)) {}
     bool isValid() const override { return radek_->isValid(); }
     QWindow* window() const override { return radek_->window(); }
     QAccessibleInterface* parent() const override { return radek_; }
@@ -240,12 +243,6 @@ public:
         QAccessible::State s;
         s.readOnly = true;
         return s;
-    }
-    void ohlas(const QString& text)
-    {
-        text_ = text;
-        QAccessibleEvent udalost(this, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&udalost);
     }
 
 private:
@@ -275,19 +272,22 @@ public:
     explicit Hlasatel(QWidget* okno) : QObject(okno), okno_(okno) {}
     ~Hlasatel() override
     {
-        for (QAccessible::Id id : {id_, id_radku_})
-            if (id)
-                QAccessible::deleteAccessibleInterface(id);
+        for (QAccessible::Id id : ids_)
+            QAccessible::deleteAccessibleInterface(id);
+        if (id_radku_)
+            QAccessible::deleteAccessibleInterface(id_radku_);
     }
-    Ohlaseni* rozhrani()
+    // The last telling (an empty one before the first).
+    QAccessibleInterface* rozhrani()
     {
-        if (!id_) {
-            auto* radek = new StavovyRadek(okno_);
-            id_radku_ = QAccessible::registerAccessibleInterface(radek);
-            radek->ohlaseni = new Ohlaseni(radek);
-            id_ = QAccessible::registerAccessibleInterface(radek->ohlaseni);
-        }
-        return static_cast<Ohlaseni*>(QAccessible::accessibleInterface(id_));
+        if (ids_.isEmpty())
+            pridej({});
+        return QAccessible::accessibleInterface(ids_.last());
+    }
+    void ohlas(const QString& text)
+    {
+        QAccessibleEvent udalost(pridej(text), QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&udalost);
     }
     QStringList tahy;   // the move lines not told yet
     QStringList vety;   // sentences of their own not told yet: told last
@@ -297,8 +297,25 @@ public:
     bool ceka = false;   // a telling is on its way
 
 private:
+    QAccessibleInterface* pridej(const QString& text)
+    {
+        if (!id_radku_) {
+            radek_ = new StavovyRadek(okno_);
+            id_radku_ = QAccessible::registerAccessibleInterface(radek_);
+        }
+        auto* nove = new Ohlaseni(radek_, text);
+        ids_.append(QAccessible::registerAccessibleInterface(nove));
+        radek_->ohlaseni = nove;
+        // The older ones stay a while for a screen reader still reading them.
+        while (ids_.size() > 16)
+            QAccessible::deleteAccessibleInterface(ids_.takeFirst());
+        return nove;
+    }
+
     QWidget* okno_;
-    QAccessible::Id id_ = 0, id_radku_ = 0;
+    StavovyRadek* radek_ = nullptr;
+    QAccessible::Id id_radku_ = 0;
+    QList<QAccessible::Id> ids_;
 };
 
 void TMain::nastav_pristupnost()
@@ -362,6 +379,11 @@ void TMain::nastav_pristupnost()
         h->tahy.clear();
     });
     vysledky->installEventFilter(new Pozorovatel(hlasatel_, QEvent::Show, [this] { ohlas_deni(); }));
+    // Coming back to the board (from the menu, the help, Shift+Tab) names the cursor's cell,
+    // as the first entry does: the board's own focus event names only the board.
+    Image1->installEventFilter(new Pozorovatel(hlasatel_, QEvent::FocusIn, [this] {
+        QTimer::singleShot(0, hlasatel_, [this] { ohlas_kurzor(); });
+    }));
 }
 
 void TMain::ohlas_deni()
@@ -406,7 +428,7 @@ void TMain::ohlas_deni()
         QString text = vety.first();
         for (qsizetype i = 1; i < vety.size(); ++i)
             text += (text.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + vety[i];
-        h->rozhrani()->ohlas(text);
+        h->ohlas(text);
     });
 }
 
@@ -431,7 +453,7 @@ void TMain::hlasej_volbu(QComboBox* seznam)
     // told as what happens.
     connect(seznam, &QComboBox::currentIndexChanged, hlasatel_, [this, seznam] {
         if (seznam->hasFocus() && !seznam->view()->isVisible())
-            hlasatel_->rozhrani()->ohlas(seznam->currentText());
+            hlasatel_->ohlas(seznam->currentText());
     });
 }
 

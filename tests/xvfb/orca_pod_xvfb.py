@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """Orca itself, Debian's screen reader, listens to the built program under an X server with
 a window manager, and what it would say is read from its debug log ("SPEECH OUTPUT" lines);
-speech and braille output are off. Orca and the program run in Czech (cs_CZ.UTF-8, the `cz`
+speech is on (with it off Orca logs nothing of its flat review), with no speech server to
+hear it; braille is off. Orca and the program run in Czech (cs_CZ.UTF-8, the `cz`
 keyboard layout), as a Czech player has them. The program is driven by the keyboard alone
 (xdotool).
 
-    orca_pod_xvfb.py PROGRAM
+    orca_pod_xvfb.py PROGRAM [PART...]
+
+Without parts named, every part runs.
 
 Run under vlastni_relace.sh: its own runtime folder, D-Bus session and X server.
 """
@@ -35,7 +38,7 @@ debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(os.environ["ORCA_LOG"], "w", buffering=1)   # read as it is written
 from orca import orca
 spravce = orca.getSettingsManager()
-spravce.activate(os.environ["ORCA_NASTAVENI"], {"enableSpeech": False, "enableBraille": False, "enableKeyEcho": False})
+spravce.activate(os.environ["ORCA_NASTAVENI"], {"enableSpeech": True, "enableBraille": False, "enableKeyEcho": False})
 sys.path.insert(0, spravce.getPrefsDir())
 sys.exit(orca.main())
 """
@@ -209,6 +212,61 @@ def napoveda(program, orca):
     cekej(lambda: not hra.ukazany(strom), "Escape zavře nápovědu")
 
 
+def spojene(vety):
+    return " | ".join(vety)
+
+
+def po_sobe(*texty):
+    """Orca has said the texts in this order (each after the one before)."""
+    def podminka(vety):
+        text, od = spojene(vety), 0
+        for t in texty:
+            od = text.find(t, od)
+            if od < 0:
+                return False
+            od += len(t)
+        return True
+    return podminka
+
+
+def tah_pocitace(vety):
+    """The computer's move (not Alena's), then the advice."""
+    return re.search(r"(?<!Alena) táhne na [A-H][1-8].*Nejvýhodnější je na", spojene(vety))
+
+
+def navrat_na_desku(program, orca, klavesa, co):
+    """Back on the board, Orca names the cursor's cell, so that Enter plays no square unheard."""
+    krok(orca, klavesa, "Orca řekne pole kurzoru " + co, lambda v: BUNKA.search(" ".join(v)))
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TABLE_CELL), "kurzor na desce " + co)
+
+
+def poradce(program, orca):
+    """With the advice at a middle level, worked out on the worker just after each move: the
+    computer's move, the take-back, each told before the advice. Back on the board from the
+    menu, the help and Shift+Tab, the cursor's cell is named."""
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TEXT), "pole se jménem")
+    xdotool("type", "--delay", "15", "Alena")
+    klavesy("Tab", "Tab")
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_CHECK_BOX, "radit"), "radit")
+    klavesy("space", "Tab")
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_COMBO_BOX), "síla počítače")
+    krok(orca, "Down", "Orca řekne druhou úroveň", obsahuje("Učeň"))
+    krok(orca, "Down", "Orca řekne Amatér", obsahuje("Amatér"))
+    krok(orca, "Return", "Orca řekne radu", obsahuje("Nejvýhodnější je na"))
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TABLE_CELL), "kurzor na desce")
+    # The cursor stands on the advice: Enter plays it, and the computer answers.
+    krok(orca, "Return", "Orca řekne tah počítače před radou", tah_pocitace)
+    krok(orca, "BackSpace", "Orca řekne vrácení před radou", po_sobe("Vráceno: ", "Nejvýhodnější je na"))
+    tabem_na(program, pyatspi.ROLE_PUSH_BUTTON, "Menu")
+    krok(orca, "Return", "menu", obsahuje("Menu panel"))
+    navrat_na_desku(program, orca, "Escape", "po menu")
+    krok(orca, "F1", "Orca řekne nápovědu", obsahuje("Témata nápovědy"))
+    navrat_na_desku(program, orca, "Escape", "po nápovědě")
+    klavesy("Tab")
+    cekej(lambda: not fokus_je(program, pyatspi.ROLE_TABLE_CELL), "Tab z desky")
+    navrat_na_desku(program, orca, "shift+Tab", "po Shift+Tab")
+
+
 def cekani(program, orca):
     """The server's waiting screen, told as it shows; Escape cancels it."""
     cekej(lambda: fokus_je(program, pyatspi.ROLE_TEXT), "pole se jménem")
@@ -367,14 +425,25 @@ def main():
     adresar = tempfile.mkdtemp()
     # Czech, as the player has it: Orca's own words, the program's and the keyboard.
     os.environ.update(LANG="cs_CZ.UTF-8", LANGUAGE="cs", LC_ALL="cs_CZ.UTF-8")
-    subprocess.run(["setxkbmap", "cz"], check=True)
     spravce = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Set once the window manager runs: a fresh server resets, undoing it, when its only
+    # client leaves.
+    cekej(lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                                 text=True).stdout.count("window id") > 0, "openbox")
+    subprocess.run(["setxkbmap", "cz"], check=True)
     orca = None
     selhani = []
     try:
         orca = Orca(adresar)
+        rozlozeni = subprocess.run(["setxkbmap", "-query"], capture_output=True, text=True).stdout
+        if not re.search(r"^layout:\s+cz$", rozlozeni, re.M):
+            raise Selhani("rozložení klávesnice není české: %r" % rozlozeni)
         # Each part in a program of its own, so that one failing leaves the others to run.
-        for cast in ((slova,), (prvni_enter,), (seznam_slotu, obnoveni), (hraj, napoveda), (cekani,)):
+        vse = ((slova,), (prvni_enter,), (seznam_slotu, obnoveni), (hraj, napoveda), (cekani,), (poradce,))
+        vybrane = sys.argv[2:]   # the parts named, for two halves in two runs
+        for cast in vse:
+            if vybrane and cast[0].__name__ not in vybrane:
+                continue
             program = hra.Program(sys.argv[1], dlouha_partie() if seznam_slotu in cast else None)
             try:
                 for krok_testu in cast:
