@@ -190,6 +190,8 @@ private Q_SLOTS:
     void text_fields_answer_at_their_end();
     void text_fields_have_one_attribute_run();
     void what_changes_nothing_is_told();
+    void keys_that_do_nothing_say_why();
+    void the_help_text_has_a_caret();
     void no_move_is_told_without_the_advisor();
     void the_status_key();
     void the_end_leaves_no_advice();
@@ -480,6 +482,67 @@ void TestAccessibility::text_fields_have_one_attribute_run()
         t->attributes(i, &od, &po);
         QCOMPARE(std::pair(od, po), std::pair(0, 5));
     }
+}
+
+// Backspace and Ctrl+Z that take nothing back say why; Escape on the board says that it
+// closes nothing.
+void TestAccessibility::keys_that_do_nothing_say_why()
+{
+    Prostredi p;
+    auto m = otevri(p);
+    hra_dvou(*m);
+    QTRY_COMPARE(ohlaseno(*m), QStringLiteral("Na tahu je Alena"));
+    stiskni(Qt::Key_Escape);
+    QTRY_COMPARE(ohlaseno(*m), texty_desky::escape_na_desce);
+    QVERIFY(m->Image1->hasFocus());
+    // Ended by its last move, the result closed: the board stays, and nothing goes back.
+    rozestav(*m, {"BW......", "........", "........", "........", "........", "........", "........", "........"});
+    klikni(*m, 3, 1);
+    QVERIFY(konec);
+    QTRY_VERIFY(m->vysledky->isVisible());
+    klikni(m->SpeedButton13);
+    QVERIFY(m->deska->isVisible());
+    for (Qt::Key klavesa : {Qt::Key_Backspace, Qt::Key_Z}) {
+        m->Image1->setFocus();
+        m->ohlas(QStringLiteral("Jiné."));
+        QTRY_VERIFY(ohlaseno(*m).contains(QStringLiteral("Jiné.")));
+        QTest::keyClick(m->Image1, klavesa, klavesa == Qt::Key_Z ? Qt::ControlModifier : Qt::NoModifier);
+        QTRY_COMPARE(ohlaseno(*m), texty_desky::hra_skoncila);
+    }
+    m->opust_hru();
+    // A network game: the peer has no message for it.
+    hra_dvou(*m);
+    klikni(*m, 4, 3);
+    QTRY_VERIFY(ohlaseno(*m).endsWith(QStringLiteral("Na tahu je Jakub")));
+    typ_hry = sit_server;
+    stiskni(Qt::Key_Backspace);
+    QTRY_COMPARE(ohlaseno(*m), texty_desky::nevraci_se_v_siti);
+    QCOMPARE(historie, QStringLiteral("43"));
+    typ_hry = lokalni;
+}
+
+// The help's text is read by the arrows: a caret moves in it line by line, as in any
+// read-only document, and the text stays as it is.
+void TestAccessibility::the_help_text_has_a_caret()
+{
+    Prostredi p;
+    auto m = otevri(p);
+    m->zobraz_help();
+    QTextEdit* text = m->RichEdit1;
+    QVERIFY(text->isVisible());
+    text->setFocus();
+    const QString pred = text->toPlainText();
+    QCOMPARE(text->textCursor().position(), 0);
+    QTest::keyClick(text, Qt::Key_Down);
+    const int druhy_radek = text->textCursor().position();
+    QVERIFY(druhy_radek > 0);
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(text->textCursor().position(), pred.size());
+    QTest::keyClick(text, Qt::Key_X);
+    QCOMPARE(text->toPlainText(), pred);
+    QAccessibleTextInterface* cteni = rozhrani(text)->textInterface();
+    QVERIFY(cteni);
+    QCOMPARE(cteni->cursorPosition(), pred.size());
 }
 
 void TestAccessibility::what_changes_nothing_is_told()

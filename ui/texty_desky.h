@@ -12,6 +12,9 @@ inline const QString prazdne_pole = QStringLiteral("prázdné pole");
 inline const QString mozny_tah = QStringLiteral(", možný tah");
 inline const QString zadny_tah = QStringLiteral("Nemáte žádný tah, stiskněte Vzdát tah.");
 inline const QString nic_k_vraceni = QStringLiteral("Není co vrátit.");
+inline const QString hra_skoncila = QStringLiteral("Hra skončila.");
+inline const QString nevraci_se_v_siti = QStringLiteral("V síťové hře nelze vracet tahy.");
+inline const QString escape_na_desce = QStringLiteral("Escape na desce nic nezavírá, menu hry je za tlačítkem Menu.");
 inline const QString vysledek = QStringLiteral("Výsledek hry");
 
 // "1 kámen", "3 kameny", "12 kamenů".

@@ -208,6 +208,14 @@ def napoveda(program, orca):
     krok(orca, "Return", "Orca řekne nápovědu", obsahuje("Témata nápovědy"))
     strom = cekej(lambda: program.prvek(pyatspi.ROLE_TREE, "Témata nápovědy"), "nápověda")
     plosny_nahled(orca, "plošný náhled přečte nápovědu", ("Témata nápovědy", "About..."))
+    # The text of the topic is read by the arrows, line by line.
+    tabem_na(program, pyatspi.ROLE_TEXT, "Pravidla hry")
+    text = zamereny(program, pyatspi.ROLE_TEXT).queryText()
+    orca.znacka()
+    klavesy("Down")
+    cekej(lambda: text.caretOffset > 0, "kurzor v textu nápovědy o řádek níž")
+    radek = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0].strip()
+    orca.cekej_na(lambda v: radek and any(radek[:30] in x for x in v), "Orca přečte řádek nápovědy %r" % radek)
     klavesy("Escape")
     cekej(lambda: not hra.ukazany(strom), "Escape zavře nápovědu")
 
