@@ -192,6 +192,7 @@ private Q_SLOTS:
     void what_changes_nothing_is_told();
     void keys_that_do_nothing_say_why();
     void the_help_text_has_a_caret();
+    void flat_review_reads_stones_and_whole_boxes();
     void no_move_is_told_without_the_advisor();
     void the_status_key();
     void the_end_leaves_no_advice();
@@ -543,6 +544,30 @@ void TestAccessibility::the_help_text_has_a_caret()
     QAccessibleTextInterface* cteni = rozhrani(text)->textInterface();
     QVERIFY(cteni);
     QCOMPARE(cteni->cursorPosition(), pred.size());
+}
+
+// What a screen reader's flat review reads of the game screen: each cell's text is its
+// square and its stone; a player's box is read by its name alone, its labels never apart.
+void TestAccessibility::flat_review_reads_stones_and_whole_boxes()
+{
+    Prostredi p;
+    auto m = otevri(p);
+    hra_dvou(*m);
+    QAccessibleInterface* deska = rozhrani(m->Image1);
+    const std::pair<QPoint, const char*> bunky[] = {{{3, 4}, "C4 prázdné"}, {{4, 4}, "D4 bílý"}, {{5, 4}, "E4 černý"}};
+    for (const auto& [bunka, text] : bunky) {
+        QAccessibleTextInterface* cteni = deska->child((bunka.y() - 1) * 8 + bunka.x() - 1)->textInterface();
+        QVERIFY(cteni);
+        QCOMPARE(cteni->text(0, cteni->characterCount()), QString::fromUtf8(text));
+    }
+    klikni(*m, 4, 3);
+    QAccessibleTextInterface* d4 = deska->child(3 * 8 + 3)->textInterface();
+    QCOMPARE(d4->text(0, d4->characterCount()), QStringLiteral("D4 černý"));
+    for (QLabel* popisek : {m->Label15, m->Label18, m->Label20, m->Label13, m->Label19, m->Label21}) {
+        QAccessibleInterface* i = rozhrani(popisek);
+        QVERIFY2(i->state().invisible && i->text(QAccessible::Name).isEmpty(), qPrintable(popisek->text()));
+    }
+    QCOMPARE(rozhrani(m->Panel1)->text(QAccessible::Name), QStringLiteral("Černý: Alena, 4 kameny, 00:00"));
 }
 
 void TestAccessibility::what_changes_nothing_is_told()

@@ -19,6 +19,7 @@
 namespace {
 
 const char* const vlastnost_role = "tavrela_role";
+const char* const vlastnost_skryti = "tavrela_skryty";
 
 // A widget with the role given to it; a frame's name is its caption without the blanks
 // around it.
@@ -31,6 +32,19 @@ public:
             if (const auto* ramec = qobject_cast<const QGroupBox*>(widget()))
                 return ramec->title().trimmed();
         return QAccessibleWidget::text(t);
+    }
+};
+
+// A control whose text a screen reader gets from its container, whole: never showing.
+class Skryty : public QAccessibleWidget {
+public:
+    explicit Skryty(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = s.offscreen = true;
+        return s;
     }
 };
 
@@ -414,6 +428,7 @@ void hlasej_vyber(QComboBox* vyber)
 }
 
 void nastav_roli(QWidget* w, QAccessible::Role role) { w->setProperty(vlastnost_role, static_cast<int>(role)); }
+void skryj(QWidget* w) { w->setProperty(vlastnost_skryti, true); }
 
 QAccessibleInterface* rozhrani(const QString& trida, QObject* objekt)
 {
@@ -430,6 +445,8 @@ QAccessibleInterface* rozhrani(const QString& trida, QObject* objekt)
         return new PoleTextu(static_cast<QLineEdit*>(w));
     if (trida == QLatin1String("QComboBox"))
         return new Vyber(static_cast<QComboBox*>(w));
+    if (w->property(vlastnost_skryti).toBool())
+        return new Skryty(w);
     const QVariant role = w->property(vlastnost_role);
     if (role.isValid()) {
         const auto r = static_cast<QAccessible::Role>(role.toInt());

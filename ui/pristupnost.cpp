@@ -43,7 +43,9 @@ private:
 int index_bunky(QPoint b) { return misto_v_pozici(b.x(), b.y()); }
 
 // One cell of the board; it lives as long as the board's own interface.
-class PristupnePole : public pristupnost::Koncovy, public QAccessibleTableCellInterface {
+class PristupnePole : public pristupnost::Koncovy,
+                      public QAccessibleTableCellInterface,
+                      public QAccessibleTextInterface {
 public:
     PristupnePole(PristupnaDeska* deska, int x, int y) : deska_(deska), x_(x), y_(y) {}
 
@@ -56,7 +58,31 @@ public:
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType typ) override
     {
+        if (typ == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
         return typ == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    // The cell's text, as a screen reader's flat review reads a row: the square and its
+    // stone ("C4 černý"), where the name alone would give the squares without their stones.
+    QString text_pole() const;
+    void selection(int, int* od, int* po) const override { *od = *po = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int od, int po) const override { return text_pole().mid(od, po - od); }
+    int characterCount() const override { return int(text_pole().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* od, int* po) const override
+    {
+        *od = 0;
+        *po = characterCount();
+        return {};
     }
 
     bool isSelected() const override { return false; }
@@ -178,6 +204,13 @@ QString PristupnePole::text(QAccessible::Text t) const
         return hraje_se_odsud() && spravny_tah(x_, y_, hrac) ? texty_desky::prazdne_pole + texty_desky::mozny_tah
                                                     : texty_desky::prazdne_pole;
     }
+}
+
+QString PristupnePole::text_pole() const
+{
+    // Short: a screen reader reads this before the cell's description on focus as well.
+    const char* kamen = pole[x_][y_] == CERNY ? "černý" : pole[x_][y_] == BILY ? "bílý" : "prázdné";
+    return nazev_pole(x_, y_) + u' ' + QString::fromUtf8(kamen);
 }
 
 QRect PristupnePole::rect() const
@@ -339,6 +372,10 @@ void TMain::nastav_pristupnost()
     }
     for (Obrazek* pruh : {Image10, Image9})
         pristupnost::nastav_roli(pruh, QAccessible::ProgressBar);
+    // A player's box reads as one line, by its name: its stones, name and clock not apart
+    // (flat review would merge them with the board's rows).
+    for (QLabel* popisek : {Label15, Label18, Label20, Label13, Label19, Label21})
+        pristupnost::skryj(popisek);
     znovu(this);
     for (QWidget* w : findChildren<QWidget*>())
         znovu(w);

@@ -120,7 +120,8 @@ def obsahuje(text):
     return lambda vety: any(text in v for v in vety)
 
 
-BUNKA = re.compile(r"([A-H][1-8])\. (černý kámen|bílý kámen|prázdné pole(, možný tah)?)\.?")
+# The cell's text (its square and stone), then its description.
+BUNKA = re.compile(r"([A-H][1-8]) (?:černý|bílý|prázdné)\. (černý kámen|bílý kámen|prázdné pole(, možný tah)?)\.?")
 
 
 def plosny_nahled(orca, co, texty):
@@ -339,8 +340,12 @@ def prvni_enter(program, orca):
                                                      and "Na tahu je Alena" in x for x in v))
     # Flat review reads the game screen: the board's rows, both players' boxes, the turn.
     bily = re.search(r"Bílý: ([^,]+),", " ".join(orca.vety())).group(1)
-    plosny_nahled(orca, "plošný náhled přečte hru", ("1 A1 B1 C1 D1 E1 F1 G1 H1", "8 A8 B8 C8 D8 E8 F8 G8 H8",
-                                                     "Alena", bily, "Na tahu je Alena", "Historie tahů"))
+    # Each row with its stones; each player's box as one line.
+    prazdna = " ".join("%s%d prázdné" % (s, r) for r in (1,) for s in "ABCDEFGH")
+    plosny_nahled(orca, "plošný náhled přečte hru", (prazdna, "C4 prázdné D4 bílý E4 černý F4 prázdné",
+                                                     "D5 černý E5 bílý", "Černý: Alena, 2 kameny, 00:0",
+                                                     "Bílý: %s, 2 kameny, 00:0" % bily, "Na tahu je Alena",
+                                                     "Historie tahů"))
     krok(orca, "Return", "Orca řekne první tah na " + pole, obsahuje("Alena táhne na " + pole))
     # The computer's turn: Enter says whose turn it is.
     krok(orca, "Return", "Orca řekne, kdo je na tahu", obsahuje("Na tahu je"))
