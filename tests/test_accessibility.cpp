@@ -193,6 +193,7 @@ private Q_SLOTS:
     void keys_that_do_nothing_say_why();
     void the_help_text_has_a_caret();
     void flat_review_reads_stones_and_whole_boxes();
+    void a_covered_screen_is_not_read();
     void no_move_is_told_without_the_advisor();
     void the_status_key();
     void the_end_leaves_no_advice();
@@ -568,6 +569,35 @@ void TestAccessibility::flat_review_reads_stones_and_whole_boxes()
         QVERIFY2(i->state().invisible && i->text(QAccessible::Name).isEmpty(), qPrintable(popisek->text()));
     }
     QCOMPARE(rozhrani(m->Panel1)->text(QAccessible::Name), QStringLiteral("Černý: Alena, 4 kameny, 00:00"));
+}
+
+// While the game menu or the help lies over a screen, what it covers is not among the
+// children a screen reader reads; once it closes, it is again.
+void TestAccessibility::a_covered_screen_is_not_read()
+{
+    Prostredi p;
+    auto m = otevri(p);
+    hra_dvou(*m);
+    QAccessibleInterface* hra = rozhrani(m->deska);
+    QAccessibleInterface* okno = rozhrani(m.get());
+    const int deti_hry = hra->childCount(), deti_okna = okno->childCount();
+    QVERIFY(deti_hry > 1);
+    klikni(m->SpeedButton10);
+    QTRY_VERIFY(m->menu->isVisible());
+    QCOMPARE(hra->childCount(), 1);
+    QCOMPARE(hra->child(0), rozhrani(m->menu));
+    QCOMPARE(hra->indexOfChild(rozhrani(m->menu)), 0);
+    QCOMPARE(hra->indexOfChild(rozhrani(m->Image1)), -1);
+    m->zobraz_help();
+    QVERIFY(m->help->isVisible());
+    QCOMPARE(okno->childCount(), 1);
+    QCOMPARE(okno->child(0), rozhrani(m->help));
+    klikni(m->SpeedButton8);
+    QTRY_VERIFY(!m->help->isVisible());
+    QCOMPARE(okno->childCount(), deti_okna);
+    klikni(m->SpeedButton5);
+    QTRY_VERIFY(!m->menu->isVisible());
+    QCOMPARE(hra->childCount(), deti_hry);
 }
 
 void TestAccessibility::what_changes_nothing_is_told()

@@ -20,9 +20,13 @@ namespace {
 
 const char* const vlastnost_role = "tavrela_role";
 const char* const vlastnost_skryti = "tavrela_skryty";
+const char* const vlastnost_zakryvani = "tavrela_zakryva";
 
 // A widget with the role given to it; a frame's name is its caption without the blanks
 // around it.
+// While a screen laid over others inside it is shown (the game menu over the game, the help
+// over the window), its children are only that screen: a screen reader's flat review reads
+// no word of what it covers.
 class SRoli : public QAccessibleWidget {
 public:
     SRoli(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
@@ -32,6 +36,35 @@ public:
             if (const auto* ramec = qobject_cast<const QGroupBox*>(widget()))
                 return ramec->title().trimmed();
         return QAccessibleWidget::text(t);
+    }
+    int childCount() const override
+    {
+        const QList<QWidget*> nad = zakryvajici();
+        return nad.isEmpty() ? QAccessibleWidget::childCount() : int(nad.size());
+    }
+    QAccessibleInterface* child(int i) const override
+    {
+        const QList<QWidget*> nad = zakryvajici();
+        if (nad.isEmpty())
+            return QAccessibleWidget::child(i);
+        return i >= 0 && i < nad.size() ? QAccessible::queryAccessibleInterface(nad[i]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* dite) const override
+    {
+        const QList<QWidget*> nad = zakryvajici();
+        if (nad.isEmpty())
+            return QAccessibleWidget::indexOfChild(dite);
+        return dite ? int(nad.indexOf(qobject_cast<QWidget*>(dite->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> zakryvajici() const
+    {
+        QList<QWidget*> nad;
+        for (QObject* o : widget()->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->property(vlastnost_zakryvani).toBool() && w->isVisible())
+                nad.append(w);
+        return nad;
     }
 };
 
@@ -429,6 +462,8 @@ void hlasej_vyber(QComboBox* vyber)
 
 void nastav_roli(QWidget* w, QAccessible::Role role) { w->setProperty(vlastnost_role, static_cast<int>(role)); }
 void skryj(QWidget* w) { w->setProperty(vlastnost_skryti, true); }
+void zakryva(QWidget* w) { w->setProperty(vlastnost_zakryvani, true); }
+QAccessibleInterface* okno(QWidget* w) { return new SRoli(w, QAccessible::Client); }
 
 QAccessibleInterface* rozhrani(const QString& trida, QObject* objekt)
 {

@@ -287,6 +287,9 @@ QAccessibleInterface* tovarna(const QString& trida, QObject* objekt)
 {
     if (trida == QLatin1String("Plocha"))
         return new PristupnaDeska(static_cast<Plocha*>(objekt));
+    if (trida == QLatin1String("QWidget"))
+        if (auto* okno = dynamic_cast<TMain*>(objekt))
+            return pristupnost::okno(okno);
     return pristupnost::rozhrani(trida, objekt);
 }
 
@@ -376,6 +379,8 @@ void TMain::nastav_pristupnost()
     // (flat review would merge them with the board's rows).
     for (QLabel* popisek : {Label15, Label18, Label20, Label13, Label19, Label21})
         pristupnost::skryj(popisek);
+    for (QWidget* nad : {static_cast<QWidget*>(menu), static_cast<QWidget*>(help)})
+        pristupnost::zakryva(nad);
     znovu(this);
     for (QWidget* w : findChildren<QWidget*>())
         znovu(w);

@@ -124,12 +124,17 @@ def obsahuje(text):
 BUNKA = re.compile(r"([A-H][1-8]) (?:černý|bílý|prázdné)\. (černý kámen|bílý kámen|prázdné pole(, možný tah)?)\.?")
 
 
-def plosny_nahled(orca, co, texty):
+def plosny_nahled(orca, co, texty, bez=()):
     """Orca's flat review reads the whole window, line by line (KP_Add twice), with each of
-    the texts in it."""
+    the texts in it and none of those `bez` (of a screen it covers)."""
     orca.znacka()
     xdotool("key", "--delay", "60", "KP_Add", "KP_Add")
     orca.cekej_na(lambda v: all(obsahuje(t)(v) for t in texty), co)
+    if bez:
+        time.sleep(0.5)   # the window's last lines follow at once
+        navic = [v for v in orca.vety() if any(t in v for t in bez)]
+        if navic:
+            raise Selhani("%s: i z toho, co je zakryté: %r" % (co, navic))
 
 
 def jedna_bunka(vety):
@@ -204,11 +209,12 @@ def napoveda(program, orca):
     # Its first opening says where the player is and the field's name, not its text alone.
     krok(orca, "Return", "Orca řekne menu a název pole",
          lambda v: all(obsahuje(t)(v) for t in ("Menu panel", "Uložení aktuální hry", "Název hry")))
-    plosny_nahled(orca, "plošný náhled přečte menu", ("Název hry:", "Uložit hru", "Konec hry", "Zpět"))
+    zakryte = ("Na tahu je", "táhne na", " prázdné", "Černý:", "Bílý:", "Historie tahů", "Vzdát tah")
+    plosny_nahled(orca, "plošný náhled přečte menu", ("Název hry:", "Uložit hru", "Konec hry", "Zpět"), zakryte)
     tabem_na(program, pyatspi.ROLE_PUSH_BUTTON, "Nápověda")
     krok(orca, "Return", "Orca řekne nápovědu", obsahuje("Témata nápovědy"))
     strom = cekej(lambda: program.prvek(pyatspi.ROLE_TREE, "Témata nápovědy"), "nápověda")
-    plosny_nahled(orca, "plošný náhled přečte nápovědu", ("Témata nápovědy", "About..."))
+    plosny_nahled(orca, "plošný náhled přečte nápovědu", ("Témata nápovědy", "About..."), zakryte + ("Uložit hru",))
     # The text of the topic is read by the arrows, line by line.
     tabem_na(program, pyatspi.ROLE_TEXT, "Pravidla hry")
     text = zamereny(program, pyatspi.ROLE_TEXT).queryText()
