@@ -708,11 +708,19 @@ void TestAccessibility::a_slot_list_reads_its_slot()
     m->ComboBox1->setFocus();
     QAccessibleInterface* seznam = rozhrani(m->ComboBox1);
     QCOMPARE(seznam->text(QAccessible::Name), QStringLiteral("Uložená hra"));
-    QCOMPARE(seznam->text(QAccessible::Description), m->ComboBox1->itemText(0));
+    QCOMPARE(seznam->text(QAccessible::Value), m->ComboBox1->itemText(0));
     QTest::keyClick(m->ComboBox1, Qt::Key_Down);
     QCOMPARE(m->ComboBox1->currentIndex(), 1);
     QVERIFY(m->ComboBox1->itemText(1) != m->ComboBox1->itemText(0));
-    QCOMPARE(seznam->text(QAccessible::Description), m->ComboBox1->itemText(1));
+    QCOMPARE(seznam->text(QAccessible::Value), m->ComboBox1->itemText(1));
+    // Its text, as flat review reads it: the name, then the slot; the computer's strength
+    // the same way.
+    QAccessibleTextInterface* text = seznam->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Uložená hra: ") + m->ComboBox1->itemText(1));
+    QAccessibleTextInterface* sila = rozhrani(m->ComboBox3)->textInterface();
+    QVERIFY(sila);
+    QCOMPARE(sila->text(0, sila->characterCount()), QStringLiteral("Síla počítače: ") + m->ComboBox3->currentText());
 }
 
 void TestAccessibility::a_resumed_game_is_one_notice()

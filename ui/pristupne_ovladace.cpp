@@ -101,13 +101,45 @@ public:
 // one child the list it opens. Qt names it by the choice shown. A screen reader reads a
 // drop-down's value only from a selection Qt does not pass on: the description carries it,
 // and a new choice is told as its change.
-class Vyber : public QAccessibleWidget {
+// A drop-down list: its value is the item chosen, also as its text, which a screen reader's
+// flat review reads where it would read the list's name alone.
+class Vyber : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit Vyber(QComboBox* c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
     QComboBox* vyber() const { return static_cast<QComboBox*>(widget()); }
+    void* interface_cast(QAccessible::InterfaceType typ) override
+    {
+        return typ == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                 : QAccessibleWidget::interface_cast(typ);
+    }
+    void selection(int, int* od, int* po) const override { *od = *po = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int od, int po) const override { return text_vyberu().mid(od, po - od); }
+    int characterCount() const override { return int(text_vyberu().size()); }
+    QString text_vyberu() const
+    {
+        const QString nazev = widget()->accessibleName();
+        return nazev.isEmpty() ? vyber()->currentText() : nazev + QStringLiteral(": ") + vyber()->currentText();
+    }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* od, int* po) const override
+    {
+        *od = 0;
+        *po = characterCount();
+        return {};
+    }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value || (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()))
+        // The item chosen is the value and the text, not the description as well: Orca would
+        // say it twice.
+        if (t == QAccessible::Value)
             return vyber()->currentText();
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return vyber()->currentText();

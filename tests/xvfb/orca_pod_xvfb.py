@@ -371,14 +371,22 @@ def seznam_slotu(program, orca):
          lambda v: any("Uložená hra" in x and "Dlouhá partie" in x for x in v) or
          (any("Uložená hra" in x for x in v) and any("Dlouhá partie" in x for x in v)))
     krok(orca, "Down", "Orca řekne další slot", obsahuje("Uložená hra 2"))
+    # Flat review reads both lists by their names with the item each has chosen.
+    uroven = pyatspi.findDescendant(program.aplikace, lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX and
+                                    o.name == "Síla počítače").queryText().getText(0, -1)
+    if not uroven.startswith("Síla počítače: "):
+        raise Selhani("text síly počítače: %r" % uroven)
+    plosny_nahled(orca, "plošný náhled přečte vybraný slot a úroveň", ("Uložená hra: Uložená hra 2", uroven))
     klavesy("Up")
+    krok(orca, "Up", "Orca řekne první slot", obsahuje("Dlouhá partie"))
 
 
 def obnoveni(program, orca):
     """Resuming a 60-move save is told in one notice within three seconds."""
     cekej(lambda: fokus_je(program, pyatspi.ROLE_COMBO_BOX, "Uložená hra"), "seznam slotů")
     cekej(lambda: zamereny(program, pyatspi.ROLE_COMBO_BOX).queryAction() and
-          "Dlouhá partie" in zamereny(program, pyatspi.ROLE_COMBO_BOX).description, "slot Dlouhá partie")
+          zamereny(program, pyatspi.ROLE_COMBO_BOX).queryText().getText(0, -1).endswith("Dlouhá partie"),
+          "slot Dlouhá partie")
     orca.znacka()
     od = time.monotonic()
     klavesy("Return")
