@@ -178,6 +178,8 @@ private Q_SLOTS:
         QAccessibleInterface* zavrit = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
         QCOMPARE(zavrit->text(QAccessible::Name), QStringLiteral("Zavřít"));
         QCOMPARE(zavrit->text(QAccessible::Description), vysledek);
+        // Told with the loser's stones too.
+        QTRY_VERIFY2(ohlaseno(*m).endsWith(vysledek.simplified() + QStringLiteral(" Jakub 0 kamenů.")), qPrintable(ohlaseno(*m)));
     }
 
     void the_screens_and_controls_have_roles_and_names();

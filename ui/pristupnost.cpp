@@ -450,7 +450,7 @@ void TMain::ohlas_deni()
             bylo = je;
         };
         if (vysledky->isVisible())
-            pridej(h->ohlaseno.vysledek, Label10->text().simplified());
+            pridej(h->ohlaseno.vysledek, vysledek_nahlas());
         else {
             // A sentence of its own that says the turn line says it for it.
             if (std::any_of(vlastni.begin(), vlastni.end(), [this](const QString& v) { return v.contains(Label23->text()); }))
@@ -472,6 +472,19 @@ void TMain::ohlas_deni()
             text += (text.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + vety[i];
         h->ohlas(text);
     });
+}
+
+QString TMain::vysledek_nahlas() const
+{
+    // The result as shown names the winner's stones; the player who hears it learns the
+    // loser's as well.
+    QString text = Label10->text().simplified();
+    const int cernych = pocet_kamenu(CERNY), bilych = pocet_kamenu(BILY);
+    if (cernych != bilych) {
+        const int porazeny = cernych < bilych ? 0 : 1;
+        text += u' ' + jmena[porazeny] + u' ' + texty_desky::kamenu(std::min(cernych, bilych)) + u'.';
+    }
+    return text;
 }
 
 void TMain::ohlas_vraceni(const QStringList& radky)

@@ -299,7 +299,9 @@ def cekani(program, orca):
 
 
 def slova(program, orca):
-    """Word moves in a name field end without a hang; a filled field is read whole."""
+    """Word moves in a name field end without a hang; a filled field is read whole. (And the
+    splash before it is read with the home page's address.)"""
+    orca.cekej_na(obsahuje("Domovská stránka programu: http"), "Orca přečte adresu domovské stránky")
     cekej(lambda: fokus_je(program, pyatspi.ROLE_TEXT), "pole se jménem")
     xdotool("type", "--delay", "80", "Jan Novák")
     pole = zamereny(program, pyatspi.ROLE_TEXT)
