@@ -379,7 +379,6 @@ def seznam_slotu(program, orca):
     if not uroven.startswith("Síla počítače: "):
         raise Selhani("text síly počítače: %r" % uroven)
     plosny_nahled(orca, "plošný náhled přečte vybraný slot a úroveň", ("Uložená hra: Uložená hra 2", uroven))
-    klavesy("Up")
     krok(orca, "Up", "Orca řekne první slot", obsahuje("Dlouhá partie"))
 
 
@@ -398,6 +397,27 @@ def obnoveni(program, orca):
     vety = orca.vety()
     if sum("táhne na" in v for v in vety) > 0:
         raise Selhani("Orca četla tahy obnovené hry: %r" % vety[:5])
+
+
+def obnoveni_s_radou(program, orca):
+    """A game against the computer with the advice, resumed at Amatér, whose advice is
+    worked out on the worker: the resumed game is told before the advice."""
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TEXT), "pole se jménem")
+    klavesy("Tab", "Tab", "Tab")
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_COMBO_BOX, "Síla počítače"), "síla počítače")
+    # The level chosen last is kept: from the first one.
+    klavesy("Home")
+    cekej(lambda: zamereny(program, pyatspi.ROLE_COMBO_BOX).queryText().getText(0, -1).endswith("Začátečník"),
+          "první úroveň")
+    krok(orca, "Down", "Orca řekne Učeň", obsahuje("Učeň"))
+    krok(orca, "Down", "Orca řekne Amatér", obsahuje("Amatér"))
+    klavesy("shift+Tab", "shift+Tab")
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_RADIO_BUTTON), "volba")
+    klavesy("Down", "Down")
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_RADIO_BUTTON, "Načíst uloženou hru"), "Načíst uloženou hru")
+    tabem_na(program, pyatspi.ROLE_COMBO_BOX, "Uložená hra")
+    krok(orca, "Return", "Orca řekne obnovenou hru před radou",
+         po_sobe("Dlouhá partie, 61. tah", "Nejvýhodnější je na"))
 
 
 START = "2" * 27 + "10" + "2" * 6 + "01" + "2" * 27
@@ -419,9 +439,10 @@ def otoci(deska, x, y, hrac):
     return vse
 
 
-def dlouha_partie(zapisu=60):
+def dlouha_partie(zapisu=60, proti_pocitaci=False):
     """Two players each playing their first legal move in reading order, `zapisu` entries of
-    the record long: the save file's slot 1 with it, the nine others empty."""
+    the record long: the save file's slot 1 with it, the nine others empty; its game against
+    the computer with the advice, or of two players."""
     deska = {(x, y): int(START[(y - 1) * 8 + x - 1]) for y in range(1, 9) for x in range(1, 9)}
     hrac, historie = 0, ""
     while len(historie) < 2 * zapisu:
@@ -440,7 +461,7 @@ def dlouha_partie(zapisu=60):
         return bytes([len(text)]) + text.ljust(misto, b"\0")
 
     def slot(nazev, cerny="Hráč 1", bily="Hráč 2", hrac=0, historie="", pozice=START):
-        z = bytes([1, 0]) + retezec(nazev.encode("cp1250"), 16)
+        z = bytes([0, 1] if proti_pocitaci else [1, 0]) + retezec(nazev.encode("cp1250"), 16)
         z += retezec(cerny.encode("cp1250"), 16) + retezec(bily.encode("cp1250"), 16) + bytes(3)
         z += struct.pack("<ii", 95, 80) + bytes([hrac])
         z += retezec(historie.encode("ascii"), 128) + retezec(pozice.encode("ascii"), 64) + bytes(1)
@@ -468,12 +489,15 @@ def main():
         if not re.search(r"^layout:\s+cz$", rozlozeni, re.M):
             raise Selhani("rozložení klávesnice není české: %r" % rozlozeni)
         # Each part in a program of its own, so that one failing leaves the others to run.
-        vse = ((slova,), (prvni_enter,), (seznam_slotu, obnoveni), (hraj, napoveda), (cekani,), (poradce,))
+        vse = ((slova,), (prvni_enter,), (seznam_slotu, obnoveni), (hraj, napoveda), (cekani,), (poradce,),
+               (obnoveni_s_radou,))
         vybrane = sys.argv[2:]   # the parts named, for two halves in two runs
         for cast in vse:
             if vybrane and cast[0].__name__ not in vybrane:
                 continue
-            program = hra.Program(sys.argv[1], dlouha_partie() if seznam_slotu in cast else None)
+            ulozene = dlouha_partie() if seznam_slotu in cast else \
+                dlouha_partie(proti_pocitaci=True) if obnoveni_s_radou in cast else None
+            program = hra.Program(sys.argv[1], ulozene)
             try:
                 for krok_testu in cast:
                     krok_testu(program, orca)
