@@ -399,9 +399,9 @@ def obnoveni(program, orca):
         raise Selhani("Orca četla tahy obnovené hry: %r" % vety[:5])
 
 
-def obnoveni_s_radou(program, orca):
-    """A game against the computer with the advice, resumed at Amatér, whose advice is
-    worked out on the worker: the resumed game is told before the advice."""
+def obnov_na_amateru(program, orca):
+    """Level Amatér, whose advice is worked out on the worker, then Enter on the first saved
+    game."""
     cekej(lambda: fokus_je(program, pyatspi.ROLE_TEXT), "pole se jménem")
     klavesy("Tab", "Tab", "Tab")
     cekej(lambda: fokus_je(program, pyatspi.ROLE_COMBO_BOX, "Síla počítače"), "síla počítače")
@@ -416,8 +416,23 @@ def obnoveni_s_radou(program, orca):
     klavesy("Down", "Down")
     cekej(lambda: fokus_je(program, pyatspi.ROLE_RADIO_BUTTON, "Načíst uloženou hru"), "Načíst uloženou hru")
     tabem_na(program, pyatspi.ROLE_COMBO_BOX, "Uložená hra")
-    krok(orca, "Return", "Orca řekne obnovenou hru před radou",
-         po_sobe("Dlouhá partie, 61. tah", "Nejvýhodnější je na"))
+    orca.znacka()
+    klavesy("Return")
+
+
+def obnoveni_s_radou(program, orca):
+    """A game against the computer with the advice, resumed at Amatér: the resumed game is
+    told before the advice."""
+    obnov_na_amateru(program, orca)
+    orca.cekej_na(po_sobe("Dlouhá partie, 61. tah", "Nejvýhodnější je na"), "Orca řekne obnovenou hru před radou")
+
+
+def pas_pocitace(program, orca):
+    """Resumed where the computer has no move: its pass is told, then the turn and the
+    advice."""
+    obnov_na_amateru(program, orca)
+    orca.cekej_na(po_sobe("Dlouhá partie, 58. tah", " se vzdává tahu", "Na tahu je Alena", "Nejvýhodnější je na"),
+                  "Orca řekne obnovenou hru, pas počítače a radu")
 
 
 START = "2" * 27 + "10" + "2" * 6 + "01" + "2" * 27
@@ -439,16 +454,17 @@ def otoci(deska, x, y, hrac):
     return vse
 
 
-def dlouha_partie(zapisu=60, proti_pocitaci=False):
+def dlouha_partie(zapisu=60, proti_pocitaci=False, bily_posledni=False):
     """Two players each playing their first legal move in reading order, `zapisu` entries of
     the record long: the save file's slot 1 with it, the nine others empty; its game against
-    the computer with the advice, or of two players."""
+    the computer with the advice, or of two players. White plays its last legal move instead
+    where `bily_posledni`: 57 entries then leave white without a move."""
     deska = {(x, y): int(START[(y - 1) * 8 + x - 1]) for y in range(1, 9) for x in range(1, 9)}
     hrac, historie = 0, ""
     while len(historie) < 2 * zapisu:
         tahy = [(x, y) for y in range(1, 9) for x in range(1, 9) if otoci(deska, x, y, hrac)]
         if tahy:
-            x, y = tahy[0]
+            x, y = tahy[-1 if bily_posledni and hrac == 1 else 0]
             for k in otoci(deska, x, y, hrac) + [(x, y)]:
                 deska[k] = hrac
             historie += "%d%d" % (x, y)
@@ -490,13 +506,13 @@ def main():
             raise Selhani("rozložení klávesnice není české: %r" % rozlozeni)
         # Each part in a program of its own, so that one failing leaves the others to run.
         vse = ((slova,), (prvni_enter,), (seznam_slotu, obnoveni), (hraj, napoveda), (cekani,), (poradce,),
-               (obnoveni_s_radou,))
+               (obnoveni_s_radou,), (pas_pocitace,))
         vybrane = sys.argv[2:]   # the parts named, for two halves in two runs
         for cast in vse:
             if vybrane and cast[0].__name__ not in vybrane:
                 continue
-            ulozene = dlouha_partie() if seznam_slotu in cast else \
-                dlouha_partie(proti_pocitaci=True) if obnoveni_s_radou in cast else None
+            ulozene = {seznam_slotu: dlouha_partie(), obnoveni_s_radou: dlouha_partie(proti_pocitaci=True),
+                       pas_pocitace: dlouha_partie(57, True, True)}.get(cast[0])
             program = hra.Program(sys.argv[1], ulozene)
             try:
                 for krok_testu in cast:
