@@ -491,15 +491,21 @@ def main():
     adresar = tempfile.mkdtemp()
     # Czech, as the player has it: Orca's own words, the program's and the keyboard.
     os.environ.update(LANG="cs_CZ.UTF-8", LANGUAGE="cs", LC_ALL="cs_CZ.UTF-8")
-    spravce = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # Set once the window manager runs: a fresh server resets, undoing it, when its only
-    # client leaves.
-    cekej(lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
-                                 text=True).stdout.count("window id") > 0, "openbox")
-    subprocess.run(["setxkbmap", "cz"], check=True)
+    chyby_spravce = open(os.path.join(adresar, "openbox.err"), "w")
+    spravce = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=chyby_spravce)
     orca = None
     selhani = []
     try:
+        # The layout is set once the window manager runs: a fresh server resets, undoing
+        # it, when its only client leaves. Openbox starts slowly on a busy machine.
+        def spravce_bezi():
+            if spravce.poll() is not None:
+                with open(os.path.join(adresar, "openbox.err")) as f:
+                    raise Selhani("openbox skončil s %d: %s" % (spravce.returncode, f.read()[-2000:]))
+            return "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                 capture_output=True, text=True).stdout
+        cekej(spravce_bezi, "openbox", 120)
+        subprocess.run(["setxkbmap", "cz"], check=True)
         orca = Orca(adresar)
         rozlozeni = subprocess.run(["setxkbmap", "-query"], capture_output=True, text=True).stdout
         if not re.search(r"^layout:\s+cz$", rozlozeni, re.M):
