@@ -31,8 +31,16 @@ void TMain::nastav_vraceni()
 void TMain::vrat_tah()
 {
     const std::optional<std::pair<int, Pozice>> cil = kam_vratit();
-    if (!cil)
+    if (!cil) {
+        // A key that takes nothing back says why, where the board is what the player reads.
+        if (deska->isVisible() && deska->isEnabled() && !menu->isVisible()) {
+            if (konec)
+                ohlas(texty_desky::hra_skoncila);
+            else if (typ_hry != proti_pc && typ_hry != lokalni)
+                ohlas(texty_desky::nevraci_se_v_siti);
+        }
         return;
+    }
     const auto& [zbyva, pozice] = *cil;
     if (zbyva < 0)
         return ohlas(texty_desky::nic_k_vraceni);

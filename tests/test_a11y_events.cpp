@@ -228,6 +228,47 @@ private Q_SLOTS:
         bunky.sort();
         QCOMPARE(bunky, (QStringList{QStringLiteral("D3"), QStringLiteral("D4")}));
     }
+
+    // A telling right after another (the advice worked out on the worker a moment after the
+    // move) leaves the first its own text: a screen reader reads a shown notification's text
+    // only later, and must still find the move there.
+    void a_telling_keeps_its_text()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        dobehni();
+        udalosti.clear();
+        klikni(*m, 4, 3);
+        dobehni();
+        m->ohlas(QStringLiteral("Druhé."));
+        dobehni();
+        const QList<Udalost> ohlaseni = jen(QAccessible::ObjectShow, QAccessible::Notification);
+        QCOMPARE(ohlaseni.size(), 2);
+        QVERIFY(ohlaseni[0].rozhrani != ohlaseni[1].rozhrani);
+        QCOMPARE(ohlaseni[0].rozhrani->text(QAccessible::Name), m->ListBox1->item(0)->text() + QStringLiteral(". Na tahu je Jakub"));
+        QCOMPARE(ohlaseni[1].rozhrani->text(QAccessible::Name), QStringLiteral("Druhé."));
+        QCOMPARE(m->ohlaseni(), ohlaseni[1].rozhrani);
+    }
+
+    // The board taking the focus back (from the menu, the help, Shift+Tab) tells the focus on
+    // the cursor's cell, not the board alone.
+    void back_on_the_board()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        dobehni();
+        stiskni(Qt::Key_Right);   // E3
+        m->SpeedButton10->setFocus();
+        dobehni();
+        udalosti.clear();
+        m->Image1->setFocus(Qt::BacktabFocusReason);
+        dobehni();
+        const QList<Udalost> fokus = jen(QAccessible::Focus, QAccessible::Cell);
+        QCOMPARE(nazvy(fokus), QStringList{QStringLiteral("E3")});
+        QVERIFY(fokus[0].zamereno);
+    }
 };
 
 QTEST_MAIN(TestA11yEvents)

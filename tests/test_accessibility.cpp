@@ -178,6 +178,8 @@ private Q_SLOTS:
         QAccessibleInterface* zavrit = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
         QCOMPARE(zavrit->text(QAccessible::Name), QStringLiteral("Zavřít"));
         QCOMPARE(zavrit->text(QAccessible::Description), vysledek);
+        // Told with the loser's stones too.
+        QTRY_VERIFY2(ohlaseno(*m).endsWith(vysledek.simplified() + QStringLiteral(" Jakub 0 kamenů.")), qPrintable(ohlaseno(*m)));
     }
 
     void the_screens_and_controls_have_roles_and_names();
@@ -190,6 +192,10 @@ private Q_SLOTS:
     void text_fields_answer_at_their_end();
     void text_fields_have_one_attribute_run();
     void what_changes_nothing_is_told();
+    void keys_that_do_nothing_say_why();
+    void the_help_text_has_a_caret();
+    void flat_review_reads_stones_and_whole_boxes();
+    void a_covered_screen_is_not_read();
     void no_move_is_told_without_the_advisor();
     void the_status_key();
     void the_end_leaves_no_advice();
@@ -482,6 +488,120 @@ void TestAccessibility::text_fields_have_one_attribute_run()
     }
 }
 
+// Backspace and Ctrl+Z that take nothing back say why; Escape on the board says that it
+// closes nothing.
+void TestAccessibility::keys_that_do_nothing_say_why()
+{
+    Prostredi p;
+    auto m = otevri(p);
+    hra_dvou(*m);
+    QTRY_COMPARE(ohlaseno(*m), QStringLiteral("Na tahu je Alena"));
+    stiskni(Qt::Key_Escape);
+    QTRY_COMPARE(ohlaseno(*m), texty_desky::escape_na_desce);
+    QVERIFY(m->Image1->hasFocus());
+    // Ended by its last move, the result closed: the board stays, and nothing goes back.
+    rozestav(*m, {"BW......", "........", "........", "........", "........", "........", "........", "........"});
+    klikni(*m, 3, 1);
+    QVERIFY(konec);
+    QTRY_VERIFY(m->vysledky->isVisible());
+    klikni(m->SpeedButton13);
+    QVERIFY(m->deska->isVisible());
+    for (Qt::Key klavesa : {Qt::Key_Backspace, Qt::Key_Z}) {
+        m->Image1->setFocus();
+        m->ohlas(QStringLiteral("Jiné."));
+        QTRY_VERIFY(ohlaseno(*m).contains(QStringLiteral("Jiné.")));
+        QTest::keyClick(m->Image1, klavesa, klavesa == Qt::Key_Z ? Qt::ControlModifier : Qt::NoModifier);
+        QTRY_COMPARE(ohlaseno(*m), texty_desky::hra_skoncila);
+    }
+    m->opust_hru();
+    // A network game: the peer has no message for it.
+    hra_dvou(*m);
+    klikni(*m, 4, 3);
+    QTRY_VERIFY(ohlaseno(*m).endsWith(QStringLiteral("Na tahu je Jakub")));
+    typ_hry = sit_server;
+    stiskni(Qt::Key_Backspace);
+    QTRY_COMPARE(ohlaseno(*m), texty_desky::nevraci_se_v_siti);
+    QCOMPARE(historie, QStringLiteral("43"));
+    typ_hry = lokalni;
+}
+
+// The help's text is read by the arrows: a caret moves in it line by line, as in any
+// read-only document, and the text stays as it is.
+void TestAccessibility::the_help_text_has_a_caret()
+{
+    Prostredi p;
+    auto m = otevri(p);
+    m->zobraz_help();
+    QTextEdit* text = m->RichEdit1;
+    QVERIFY(text->isVisible());
+    text->setFocus();
+    const QString pred = text->toPlainText();
+    QCOMPARE(text->textCursor().position(), 0);
+    QTest::keyClick(text, Qt::Key_Down);
+    const int druhy_radek = text->textCursor().position();
+    QVERIFY(druhy_radek > 0);
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(text->textCursor().position(), pred.size());
+    QTest::keyClick(text, Qt::Key_X);
+    QCOMPARE(text->toPlainText(), pred);
+    QAccessibleTextInterface* cteni = rozhrani(text)->textInterface();
+    QVERIFY(cteni);
+    QCOMPARE(cteni->cursorPosition(), pred.size());
+}
+
+// What a screen reader's flat review reads of the game screen: each cell's text is its
+// square and its stone; a player's box is read by its name alone, its labels never apart.
+void TestAccessibility::flat_review_reads_stones_and_whole_boxes()
+{
+    Prostredi p;
+    auto m = otevri(p);
+    hra_dvou(*m);
+    QAccessibleInterface* deska = rozhrani(m->Image1);
+    const std::pair<QPoint, const char*> bunky[] = {{{3, 4}, "C4 prázdné"}, {{4, 4}, "D4 bílý"}, {{5, 4}, "E4 černý"}};
+    for (const auto& [bunka, text] : bunky) {
+        QAccessibleTextInterface* cteni = deska->child((bunka.y() - 1) * 8 + bunka.x() - 1)->textInterface();
+        QVERIFY(cteni);
+        QCOMPARE(cteni->text(0, cteni->characterCount()), QString::fromUtf8(text));
+    }
+    klikni(*m, 4, 3);
+    QAccessibleTextInterface* d4 = deska->child(3 * 8 + 3)->textInterface();
+    QCOMPARE(d4->text(0, d4->characterCount()), QStringLiteral("D4 černý"));
+    for (QLabel* popisek : {m->Label15, m->Label18, m->Label20, m->Label13, m->Label19, m->Label21}) {
+        QAccessibleInterface* i = rozhrani(popisek);
+        QVERIFY2(i->state().invisible && i->text(QAccessible::Name).isEmpty(), qPrintable(popisek->text()));
+    }
+    QCOMPARE(rozhrani(m->Panel1)->text(QAccessible::Name), QStringLiteral("Černý: Alena, 4 kameny, 00:00"));
+}
+
+// While the game menu or the help lies over a screen, what it covers is not among the
+// children a screen reader reads; once it closes, it is again.
+void TestAccessibility::a_covered_screen_is_not_read()
+{
+    Prostredi p;
+    auto m = otevri(p);
+    hra_dvou(*m);
+    QAccessibleInterface* hra = rozhrani(m->deska);
+    QAccessibleInterface* okno = rozhrani(m.get());
+    const int deti_hry = hra->childCount(), deti_okna = okno->childCount();
+    QVERIFY(deti_hry > 1);
+    klikni(m->SpeedButton10);
+    QTRY_VERIFY(m->menu->isVisible());
+    QCOMPARE(hra->childCount(), 1);
+    QCOMPARE(hra->child(0), rozhrani(m->menu));
+    QCOMPARE(hra->indexOfChild(rozhrani(m->menu)), 0);
+    QCOMPARE(hra->indexOfChild(rozhrani(m->Image1)), -1);
+    m->zobraz_help();
+    QVERIFY(m->help->isVisible());
+    QCOMPARE(okno->childCount(), 1);
+    QCOMPARE(okno->child(0), rozhrani(m->help));
+    klikni(m->SpeedButton8);
+    QTRY_VERIFY(!m->help->isVisible());
+    QCOMPARE(okno->childCount(), deti_okna);
+    klikni(m->SpeedButton5);
+    QTRY_VERIFY(!m->menu->isVisible());
+    QCOMPARE(hra->childCount(), deti_hry);
+}
+
 void TestAccessibility::what_changes_nothing_is_told()
 {
     Prostredi p;
@@ -590,11 +710,19 @@ void TestAccessibility::a_slot_list_reads_its_slot()
     m->ComboBox1->setFocus();
     QAccessibleInterface* seznam = rozhrani(m->ComboBox1);
     QCOMPARE(seznam->text(QAccessible::Name), QStringLiteral("Uložená hra"));
-    QCOMPARE(seznam->text(QAccessible::Description), m->ComboBox1->itemText(0));
+    QCOMPARE(seznam->text(QAccessible::Value), m->ComboBox1->itemText(0));
     QTest::keyClick(m->ComboBox1, Qt::Key_Down);
     QCOMPARE(m->ComboBox1->currentIndex(), 1);
     QVERIFY(m->ComboBox1->itemText(1) != m->ComboBox1->itemText(0));
-    QCOMPARE(seznam->text(QAccessible::Description), m->ComboBox1->itemText(1));
+    QCOMPARE(seznam->text(QAccessible::Value), m->ComboBox1->itemText(1));
+    // Its text, as flat review reads it: the name, then the slot; the computer's strength
+    // the same way.
+    QAccessibleTextInterface* text = seznam->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Uložená hra: ") + m->ComboBox1->itemText(1));
+    QAccessibleTextInterface* sila = rozhrani(m->ComboBox3)->textInterface();
+    QVERIFY(sila);
+    QCOMPARE(sila->text(0, sila->characterCount()), QStringLiteral("Síla počítače: ") + m->ComboBox3->currentText());
 }
 
 void TestAccessibility::a_resumed_game_is_one_notice()

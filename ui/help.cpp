@@ -38,6 +38,8 @@ void TMain::priprav_help()
         box->setGeometry(192, 64, 393, 257);
         box->setFont(tahoma(13));
         box->setReadOnly(true);
+        // A caret the arrows move, so that a screen reader reads the text line by line.
+        box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         box->setLineWrapMode(QTextEdit::WidgetWidth);
         box->setTabStopDistance(48);   // half an inch, as the desktop's text boxes
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -6,6 +6,7 @@
 
 #include "flow/stav.h"
 #include "platform/platforma.h"
+#include "ui/texty_desky.h"
 #include "ui/u_tavrela_main.h"
 
 #include <QKeyEvent>
@@ -108,6 +109,12 @@ void TMain::keyPressEvent(QKeyEvent* e)
             }
     if (tlacitko && tlacitko->isVisible() && tlacitko->isEnabled() && !e->isAutoRepeat()) {
         tlacitko->click();
+        return;
+    }
+    // Escape on the board closes nothing; a blind player hears so, and where the menu is.
+    if (e->key() == Qt::Key_Escape && !tlacitko && !e->isAutoRepeat() && deska->isVisible() && deska->isEnabled() &&
+        !menu->isVisible() && !vysledky->isVisible() && deska->isAncestorOf(focusWidget())) {
+        platforma::osetri([this] { ohlas(texty_desky::escape_na_desce); });
         return;
     }
     // The board has no help button, but F1 there opens the same help as the menu's.

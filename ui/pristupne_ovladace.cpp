@@ -19,9 +19,14 @@
 namespace {
 
 const char* const vlastnost_role = "tavrela_role";
+const char* const vlastnost_skryti = "tavrela_skryty";
+const char* const vlastnost_zakryvani = "tavrela_zakryva";
 
 // A widget with the role given to it; a frame's name is its caption without the blanks
 // around it.
+// While a screen laid over others inside it is shown (the game menu over the game, the help
+// over the window), its children are only that screen: a screen reader's flat review reads
+// no word of what it covers.
 class SRoli : public QAccessibleWidget {
 public:
     SRoli(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
@@ -31,6 +36,48 @@ public:
             if (const auto* ramec = qobject_cast<const QGroupBox*>(widget()))
                 return ramec->title().trimmed();
         return QAccessibleWidget::text(t);
+    }
+    int childCount() const override
+    {
+        const QList<QWidget*> nad = zakryvajici();
+        return nad.isEmpty() ? QAccessibleWidget::childCount() : int(nad.size());
+    }
+    QAccessibleInterface* child(int i) const override
+    {
+        const QList<QWidget*> nad = zakryvajici();
+        if (nad.isEmpty())
+            return QAccessibleWidget::child(i);
+        return i >= 0 && i < nad.size() ? QAccessible::queryAccessibleInterface(nad[i]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* dite) const override
+    {
+        const QList<QWidget*> nad = zakryvajici();
+        if (nad.isEmpty())
+            return QAccessibleWidget::indexOfChild(dite);
+        return dite ? int(nad.indexOf(qobject_cast<QWidget*>(dite->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> zakryvajici() const
+    {
+        QList<QWidget*> nad;
+        for (QObject* o : widget()->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->property(vlastnost_zakryvani).toBool() && w->isVisible())
+                nad.append(w);
+        return nad;
+    }
+};
+
+// A control whose text a screen reader gets from its container, whole: never showing.
+class Skryty : public QAccessibleWidget {
+public:
+    explicit Skryty(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = s.offscreen = true;
+        return s;
     }
 };
 
@@ -54,13 +101,45 @@ public:
 // one child the list it opens. Qt names it by the choice shown. A screen reader reads a
 // drop-down's value only from a selection Qt does not pass on: the description carries it,
 // and a new choice is told as its change.
-class Vyber : public QAccessibleWidget {
+// A drop-down list: its value is the item chosen, also as its text, which a screen reader's
+// flat review reads where it would read the list's name alone.
+class Vyber : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit Vyber(QComboBox* c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
     QComboBox* vyber() const { return static_cast<QComboBox*>(widget()); }
+    void* interface_cast(QAccessible::InterfaceType typ) override
+    {
+        return typ == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                 : QAccessibleWidget::interface_cast(typ);
+    }
+    void selection(int, int* od, int* po) const override { *od = *po = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int od, int po) const override { return text_vyberu().mid(od, po - od); }
+    int characterCount() const override { return int(text_vyberu().size()); }
+    QString text_vyberu() const
+    {
+        const QString nazev = widget()->accessibleName();
+        return nazev.isEmpty() ? vyber()->currentText() : nazev + QStringLiteral(": ") + vyber()->currentText();
+    }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* od, int* po) const override
+    {
+        *od = 0;
+        *po = characterCount();
+        return {};
+    }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value || (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()))
+        // The item chosen is the value and the text, not the description as well: Orca would
+        // say it twice.
+        if (t == QAccessible::Value)
             return vyber()->currentText();
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return vyber()->currentText();
@@ -414,6 +493,9 @@ void hlasej_vyber(QComboBox* vyber)
 }
 
 void nastav_roli(QWidget* w, QAccessible::Role role) { w->setProperty(vlastnost_role, static_cast<int>(role)); }
+void skryj(QWidget* w) { w->setProperty(vlastnost_skryti, true); }
+void zakryva(QWidget* w) { w->setProperty(vlastnost_zakryvani, true); }
+QAccessibleInterface* okno(QWidget* w) { return new SRoli(w, QAccessible::Client); }
 
 QAccessibleInterface* rozhrani(const QString& trida, QObject* objekt)
 {
@@ -430,6 +512,8 @@ QAccessibleInterface* rozhrani(const QString& trida, QObject* objekt)
         return new PoleTextu(static_cast<QLineEdit*>(w));
     if (trida == QLatin1String("QComboBox"))
         return new Vyber(static_cast<QComboBox*>(w));
+    if (w->property(vlastnost_skryti).toBool())
+        return new Skryty(w);
     const QVariant role = w->property(vlastnost_role);
     if (role.isValid()) {
         const auto r = static_cast<QAccessible::Role>(role.toInt());

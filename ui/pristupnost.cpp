@@ -43,7 +43,9 @@ private:
 int index_bunky(QPoint b) { return misto_v_pozici(b.x(), b.y()); }
 
 // One cell of the board; it lives as long as the board's own interface.
-class PristupnePole : public pristupnost::Koncovy, public QAccessibleTableCellInterface {
+class PristupnePole : public pristupnost::Koncovy,
+                      public QAccessibleTableCellInterface,
+                      public QAccessibleTextInterface {
 public:
     PristupnePole(PristupnaDeska* deska, int x, int y) : deska_(deska), x_(x), y_(y) {}
 
@@ -56,7 +58,31 @@ public:
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType typ) override
     {
+        if (typ == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
         return typ == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    // The cell's text, as a screen reader's flat review reads a row: the square and its
+    // stone ("C4 černý"), where the name alone would give the squares without their stones.
+    QString text_pole() const;
+    void selection(int, int* od, int* po) const override { *od = *po = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int od, int po) const override { return text_pole().mid(od, po - od); }
+    int characterCount() const override { return int(text_pole().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* od, int* po) const override
+    {
+        *od = 0;
+        *po = characterCount();
+        return {};
     }
 
     bool isSelected() const override { return false; }
@@ -180,6 +206,13 @@ QString PristupnePole::text(QAccessible::Text t) const
     }
 }
 
+QString PristupnePole::text_pole() const
+{
+    // Short: a screen reader reads this before the cell's description on focus as well.
+    const char* kamen = pole[x_][y_] == CERNY ? "černý" : pole[x_][y_] == BILY ? "bílý" : "prázdné";
+    return nazev_pole(x_, y_) + u' ' + QString::fromUtf8(kamen);
+}
+
 QRect PristupnePole::rect() const
 {
     const QRect bunka = misto_bunky({x_, y_});
@@ -225,10 +258,13 @@ private:
 };
 
 // What happens in the game, as a notification of the window: Orca speaks a notification
-// as it shows, wherever the focus is, and no control has to take the focus for it.
+// as it shows, wherever the focus is, and no control has to take the focus for it. Each
+// telling is an object of its own with its text fixed: Orca reads the text of a shown
+// notification some milliseconds later, when a following telling (the advice worked out
+// just after a move) would already have replaced it on a shared one.
 class Ohlaseni : public pristupnost::Koncovy {
 public:
-    explicit Ohlaseni(QAccessibleInterface* radek) : radek_(radek) {}
+    Ohlaseni(QAccessibleInterface* radek, QString text) : radek_(radek), text_(std::move(text)) {}
     bool isValid() const override { return radek_->isValid(); }
     QWindow* window() const override { return radek_->window(); }
     QAccessibleInterface* parent() const override { return radek_; }
@@ -241,12 +277,6 @@ public:
         s.readOnly = true;
         return s;
     }
-    void ohlas(const QString& text)
-    {
-        text_ = text;
-        QAccessibleEvent udalost(this, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&udalost);
-    }
 
 private:
     QAccessibleInterface* radek_;   // the status bar, which outlives it
@@ -257,6 +287,9 @@ QAccessibleInterface* tovarna(const QString& trida, QObject* objekt)
 {
     if (trida == QLatin1String("Plocha"))
         return new PristupnaDeska(static_cast<Plocha*>(objekt));
+    if (trida == QLatin1String("QWidget"))
+        if (auto* okno = dynamic_cast<TMain*>(objekt))
+            return pristupnost::okno(okno);
     return pristupnost::rozhrani(trida, objekt);
 }
 
@@ -275,19 +308,22 @@ public:
     explicit Hlasatel(QWidget* okno) : QObject(okno), okno_(okno) {}
     ~Hlasatel() override
     {
-        for (QAccessible::Id id : {id_, id_radku_})
-            if (id)
-                QAccessible::deleteAccessibleInterface(id);
+        for (QAccessible::Id id : ids_)
+            QAccessible::deleteAccessibleInterface(id);
+        if (id_radku_)
+            QAccessible::deleteAccessibleInterface(id_radku_);
     }
-    Ohlaseni* rozhrani()
+    // The last telling (an empty one before the first).
+    QAccessibleInterface* rozhrani()
     {
-        if (!id_) {
-            auto* radek = new StavovyRadek(okno_);
-            id_radku_ = QAccessible::registerAccessibleInterface(radek);
-            radek->ohlaseni = new Ohlaseni(radek);
-            id_ = QAccessible::registerAccessibleInterface(radek->ohlaseni);
-        }
-        return static_cast<Ohlaseni*>(QAccessible::accessibleInterface(id_));
+        if (ids_.isEmpty())
+            pridej({});
+        return QAccessible::accessibleInterface(ids_.last());
+    }
+    void ohlas(const QString& text)
+    {
+        QAccessibleEvent udalost(pridej(text), QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&udalost);
     }
     QStringList tahy;   // the move lines not told yet
     QStringList vety;   // sentences of their own not told yet: told last
@@ -297,8 +333,25 @@ public:
     bool ceka = false;   // a telling is on its way
 
 private:
+    QAccessibleInterface* pridej(const QString& text)
+    {
+        if (!id_radku_) {
+            radek_ = new StavovyRadek(okno_);
+            id_radku_ = QAccessible::registerAccessibleInterface(radek_);
+        }
+        auto* nove = new Ohlaseni(radek_, text);
+        ids_.append(QAccessible::registerAccessibleInterface(nove));
+        radek_->ohlaseni = nove;
+        // The older ones stay a while for a screen reader still reading them.
+        while (ids_.size() > 16)
+            QAccessible::deleteAccessibleInterface(ids_.takeFirst());
+        return nove;
+    }
+
     QWidget* okno_;
-    QAccessible::Id id_ = 0, id_radku_ = 0;
+    StavovyRadek* radek_ = nullptr;
+    QAccessible::Id id_radku_ = 0;
+    QList<QAccessible::Id> ids_;
 };
 
 void TMain::nastav_pristupnost()
@@ -322,6 +375,12 @@ void TMain::nastav_pristupnost()
     }
     for (Obrazek* pruh : {Image10, Image9})
         pristupnost::nastav_roli(pruh, QAccessible::ProgressBar);
+    // A player's box reads as one line, by its name: its stones, name and clock not apart
+    // (flat review would merge them with the board's rows).
+    for (QLabel* popisek : {Label15, Label18, Label20, Label13, Label19, Label21})
+        pristupnost::skryj(popisek);
+    for (QWidget* nad : {static_cast<QWidget*>(menu), static_cast<QWidget*>(help)})
+        pristupnost::zakryva(nad);
     znovu(this);
     for (QWidget* w : findChildren<QWidget*>())
         znovu(w);
@@ -362,6 +421,11 @@ void TMain::nastav_pristupnost()
         h->tahy.clear();
     });
     vysledky->installEventFilter(new Pozorovatel(hlasatel_, QEvent::Show, [this] { ohlas_deni(); }));
+    // Coming back to the board (from the menu, the help, Shift+Tab) names the cursor's cell,
+    // as the first entry does: the board's own focus event names only the board.
+    Image1->installEventFilter(new Pozorovatel(hlasatel_, QEvent::FocusIn, [this] {
+        QTimer::singleShot(0, hlasatel_, [this] { ohlas_kurzor(); });
+    }));
 }
 
 void TMain::ohlas_deni()
@@ -386,7 +450,7 @@ void TMain::ohlas_deni()
             bylo = je;
         };
         if (vysledky->isVisible())
-            pridej(h->ohlaseno.vysledek, Label10->text().simplified());
+            pridej(h->ohlaseno.vysledek, vysledek_nahlas());
         else {
             // A sentence of its own that says the turn line says it for it.
             if (std::any_of(vlastni.begin(), vlastni.end(), [this](const QString& v) { return v.contains(Label23->text()); }))
@@ -406,8 +470,21 @@ void TMain::ohlas_deni()
         QString text = vety.first();
         for (qsizetype i = 1; i < vety.size(); ++i)
             text += (text.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + vety[i];
-        h->rozhrani()->ohlas(text);
+        h->ohlas(text);
     });
+}
+
+QString TMain::vysledek_nahlas() const
+{
+    // The result as shown names the winner's stones; the player who hears it learns the
+    // loser's as well.
+    QString text = Label10->text().simplified();
+    const int cernych = pocet_kamenu(CERNY), bilych = pocet_kamenu(BILY);
+    if (cernych != bilych) {
+        const int porazeny = cernych < bilych ? 0 : 1;
+        text += u' ' + jmena[porazeny] + u' ' + texty_desky::kamenu(std::min(cernych, bilych)) + u'.';
+    }
+    return text;
 }
 
 void TMain::ohlas_vraceni(const QStringList& radky)
@@ -431,7 +508,7 @@ void TMain::hlasej_volbu(QComboBox* seznam)
     // told as what happens.
     connect(seznam, &QComboBox::currentIndexChanged, hlasatel_, [this, seznam] {
         if (seznam->hasFocus() && !seznam->view()->isVisible())
-            hlasatel_->rozhrani()->ohlas(seznam->currentText());
+            hlasatel_->ohlas(seznam->currentText());
     });
 }
 

@@ -25,6 +25,12 @@ public:
 
 // The role a screen reader sees for a plain widget: set before the widget is first read.
 void nastav_roli(QWidget* w, QAccessible::Role role);
+// A control read as part of its container's name, never alone: set before it is first read.
+void skryj(QWidget* w);
+// A screen laid over the others of its parent: while it shows, they are not read.
+void zakryva(QWidget* w);
+// The main window's interface, for the screens laid over it.
+QAccessibleInterface* okno(QWidget* w);
 // The interfaces of the controls above, or null for Qt's own.
 QAccessibleInterface* rozhrani(const QString& trida, QObject* objekt);
 

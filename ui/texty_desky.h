@@ -15,6 +15,9 @@ inline const QString nic_k_vraceni = QStringLiteral("Není co vrátit.");
 inline const QString nic_k_opakovani = QStringLiteral("Není co znovu zahrát.");
 inline const QString klavesy_vraceni = QStringLiteral("Backspace, Ctrl+Z");
 inline const QString klavesy_opakovani = QStringLiteral("Ctrl+Y, Ctrl+Shift+Z");
+inline const QString hra_skoncila = QStringLiteral("Hra skončila.");
+inline const QString nevraci_se_v_siti = QStringLiteral("V síťové hře nelze vracet tahy.");
+inline const QString escape_na_desce = QStringLiteral("Escape na desce nic nezavírá, menu hry je za tlačítkem Menu.");
 inline const QString vysledek = QStringLiteral("Výsledek hry");
 
 // "1 kámen", "3 kameny", "12 kamenů".

@@ -303,6 +303,7 @@ public:
     // The notification that tells a screen reader what has happened: its name is the last
     // thing told.
     QAccessibleInterface* ohlaseni() const;
+    QString vysledek_nahlas() const;   // the result as told: the loser's stones too
     // Tells a screen reader a sentence of its own, with what else has happened.
     void ohlas(const QString& veta);
     // Both players' stones and clocks and whose turn it is, as the S key on the board says.

@@ -44,6 +44,10 @@ TSplash::TSplash(TMain* hlavni) : QDialog(nullptr, Qt::FramelessWindowHint | Qt:
     Label8->setCursor(Qt::PointingHandCursor);
     Label8->setToolTip(domovska_stranka);
     Label8->installEventFilter(this);
+    // Orca reads a dialog's loose labels of three words or more, each text once: the address
+    // alone is one word, so both labels read as the one sentence with it.
+    for (QLabel* popisek : {Label7, Label8})
+        popisek->setAccessibleName(Label7->text() + u' ' + domovska_stranka);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);

@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """Orca itself, Debian's screen reader, listens to the built program under an X server with
 a window manager, and what it would say is read from its debug log ("SPEECH OUTPUT" lines);
-speech and braille output are off. Orca and the program run in Czech (cs_CZ.UTF-8, the `cz`
+speech is on (with it off Orca logs nothing of its flat review), with no speech server to
+hear it; braille is off. Orca and the program run in Czech (cs_CZ.UTF-8, the `cz`
 keyboard layout), as a Czech player has them. The program is driven by the keyboard alone
 (xdotool).
 
-    orca_pod_xvfb.py PROGRAM
+    orca_pod_xvfb.py PROGRAM [PART...]
+
+Without parts named, every part runs.
 
 Run under vlastni_relace.sh: its own runtime folder, D-Bus session and X server.
 """
@@ -35,7 +38,7 @@ debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(os.environ["ORCA_LOG"], "w", buffering=1)   # read as it is written
 from orca import orca
 spravce = orca.getSettingsManager()
-spravce.activate(os.environ["ORCA_NASTAVENI"], {"enableSpeech": False, "enableBraille": False, "enableKeyEcho": False})
+spravce.activate(os.environ["ORCA_NASTAVENI"], {"enableSpeech": True, "enableBraille": False, "enableKeyEcho": False})
 sys.path.insert(0, spravce.getPrefsDir())
 sys.exit(orca.main())
 """
@@ -117,15 +120,21 @@ def obsahuje(text):
     return lambda vety: any(text in v for v in vety)
 
 
-BUNKA = re.compile(r"([A-H][1-8])\. (černý kámen|bílý kámen|prázdné pole(, možný tah)?)\.?")
+# The cell's text (its square and stone), then its description.
+BUNKA = re.compile(r"([A-H][1-8]) (?:černý|bílý|prázdné)\. (černý kámen|bílý kámen|prázdné pole(, možný tah)?)\.?")
 
 
-def plosny_nahled(orca, co, texty):
+def plosny_nahled(orca, co, texty, bez=()):
     """Orca's flat review reads the whole window, line by line (KP_Add twice), with each of
-    the texts in it."""
+    the texts in it and none of those `bez` (of a screen it covers)."""
     orca.znacka()
     xdotool("key", "--delay", "60", "KP_Add", "KP_Add")
     orca.cekej_na(lambda v: all(obsahuje(t)(v) for t in texty), co)
+    if bez:
+        time.sleep(0.5)   # the window's last lines follow at once
+        navic = [v for v in orca.vety() if any(t in v for t in bez)]
+        if navic:
+            raise Selhani("%s: i z toho, co je zakryté: %r" % (co, navic))
 
 
 def jedna_bunka(vety):
@@ -200,13 +209,77 @@ def napoveda(program, orca):
     # Its first opening says where the player is and the field's name, not its text alone.
     krok(orca, "Return", "Orca řekne menu a název pole",
          lambda v: all(obsahuje(t)(v) for t in ("Menu panel", "Uložení aktuální hry", "Název hry")))
-    plosny_nahled(orca, "plošný náhled přečte menu", ("Název hry:", "Uložit hru", "Konec hry", "Zpět"))
+    zakryte = ("Na tahu je", "táhne na", " prázdné", "Černý:", "Bílý:", "Historie tahů", "Vzdát tah")
+    plosny_nahled(orca, "plošný náhled přečte menu", ("Název hry:", "Uložit hru", "Konec hry", "Zpět"), zakryte)
     tabem_na(program, pyatspi.ROLE_PUSH_BUTTON, "Nápověda")
     krok(orca, "Return", "Orca řekne nápovědu", obsahuje("Témata nápovědy"))
     strom = cekej(lambda: program.prvek(pyatspi.ROLE_TREE, "Témata nápovědy"), "nápověda")
-    plosny_nahled(orca, "plošný náhled přečte nápovědu", ("Témata nápovědy", "About..."))
+    plosny_nahled(orca, "plošný náhled přečte nápovědu", ("Témata nápovědy", "About..."), zakryte + ("Uložit hru",))
+    # The text of the topic is read by the arrows, line by line.
+    tabem_na(program, pyatspi.ROLE_TEXT, "Pravidla hry")
+    text = zamereny(program, pyatspi.ROLE_TEXT).queryText()
+    orca.znacka()
+    klavesy("Down")
+    cekej(lambda: text.caretOffset > 0, "kurzor v textu nápovědy o řádek níž")
+    radek = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0].strip()
+    orca.cekej_na(lambda v: radek and any(radek[:30] in x for x in v), "Orca přečte řádek nápovědy %r" % radek)
     klavesy("Escape")
     cekej(lambda: not hra.ukazany(strom), "Escape zavře nápovědu")
+
+
+def spojene(vety):
+    return " | ".join(vety)
+
+
+def po_sobe(*texty):
+    """Orca has said the texts in this order (each after the one before)."""
+    def podminka(vety):
+        text, od = spojene(vety), 0
+        for t in texty:
+            od = text.find(t, od)
+            if od < 0:
+                return False
+            od += len(t)
+        return True
+    return podminka
+
+
+def tah_pocitace(vety):
+    """The computer's move (not Alena's), then the advice."""
+    return re.search(r"(?<!Alena) táhne na [A-H][1-8].*Nejvýhodnější je na", spojene(vety))
+
+
+def navrat_na_desku(program, orca, klavesa, co):
+    """Back on the board, Orca names the cursor's cell, so that Enter plays no square unheard."""
+    krok(orca, klavesa, "Orca řekne pole kurzoru " + co, lambda v: BUNKA.search(" ".join(v)))
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TABLE_CELL), "kurzor na desce " + co)
+
+
+def poradce(program, orca):
+    """With the advice at a middle level, worked out on the worker just after each move: the
+    computer's move, the take-back, each told before the advice. Back on the board from the
+    menu, the help and Shift+Tab, the cursor's cell is named."""
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TEXT), "pole se jménem")
+    xdotool("type", "--delay", "15", "Alena")
+    klavesy("Tab", "Tab")
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_CHECK_BOX, "radit"), "radit")
+    klavesy("space", "Tab")
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_COMBO_BOX), "síla počítače")
+    krok(orca, "Down", "Orca řekne druhou úroveň", obsahuje("Učeň"))
+    krok(orca, "Down", "Orca řekne Amatér", obsahuje("Amatér"))
+    krok(orca, "Return", "Orca řekne radu", obsahuje("Nejvýhodnější je na"))
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TABLE_CELL), "kurzor na desce")
+    # The cursor stands on the advice: Enter plays it, and the computer answers.
+    krok(orca, "Return", "Orca řekne tah počítače před radou", tah_pocitace)
+    krok(orca, "BackSpace", "Orca řekne vrácení před radou", po_sobe("Vráceno: ", "Nejvýhodnější je na"))
+    tabem_na(program, pyatspi.ROLE_PUSH_BUTTON, "Menu")
+    krok(orca, "Return", "menu", obsahuje("Menu panel"))
+    navrat_na_desku(program, orca, "Escape", "po menu")
+    krok(orca, "F1", "Orca řekne nápovědu", obsahuje("Témata nápovědy"))
+    navrat_na_desku(program, orca, "Escape", "po nápovědě")
+    klavesy("Tab")
+    cekej(lambda: not fokus_je(program, pyatspi.ROLE_TABLE_CELL), "Tab z desky")
+    navrat_na_desku(program, orca, "shift+Tab", "po Shift+Tab")
 
 
 def cekani(program, orca):
@@ -226,7 +299,9 @@ def cekani(program, orca):
 
 
 def slova(program, orca):
-    """Word moves in a name field end without a hang; a filled field is read whole."""
+    """Word moves in a name field end without a hang; a filled field is read whole. (And the
+    splash before it is read with the home page's address.)"""
+    orca.cekej_na(obsahuje("Domovská stránka programu: http"), "Orca přečte adresu domovské stránky")
     cekej(lambda: fokus_je(program, pyatspi.ROLE_TEXT), "pole se jménem")
     xdotool("type", "--delay", "80", "Jan Novák")
     pole = zamereny(program, pyatspi.ROLE_TEXT)
@@ -273,8 +348,12 @@ def prvni_enter(program, orca):
                                                      and "Na tahu je Alena" in x for x in v))
     # Flat review reads the game screen: the board's rows, both players' boxes, the turn.
     bily = re.search(r"Bílý: ([^,]+),", " ".join(orca.vety())).group(1)
-    plosny_nahled(orca, "plošný náhled přečte hru", ("1 A1 B1 C1 D1 E1 F1 G1 H1", "8 A8 B8 C8 D8 E8 F8 G8 H8",
-                                                     "Alena", bily, "Na tahu je Alena", "Historie tahů"))
+    # Each row with its stones; each player's box as one line.
+    prazdna = " ".join("%s%d prázdné" % (s, r) for r in (1,) for s in "ABCDEFGH")
+    plosny_nahled(orca, "plošný náhled přečte hru", (prazdna, "C4 prázdné D4 bílý E4 černý F4 prázdné",
+                                                     "D5 černý E5 bílý", "Černý: Alena, 2 kameny, 00:0",
+                                                     "Bílý: %s, 2 kameny, 00:0" % bily, "Na tahu je Alena",
+                                                     "Historie tahů"))
     krok(orca, "Return", "Orca řekne první tah na " + pole, obsahuje("Alena táhne na " + pole))
     # The computer's turn: Enter says whose turn it is.
     krok(orca, "Return", "Orca řekne, kdo je na tahu", obsahuje("Na tahu je"))
@@ -294,14 +373,21 @@ def seznam_slotu(program, orca):
          lambda v: any("Uložená hra" in x and "Dlouhá partie" in x for x in v) or
          (any("Uložená hra" in x for x in v) and any("Dlouhá partie" in x for x in v)))
     krok(orca, "Down", "Orca řekne další slot", obsahuje("Uložená hra 2"))
-    klavesy("Up")
+    # Flat review reads both lists by their names with the item each has chosen.
+    uroven = pyatspi.findDescendant(program.aplikace, lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX and
+                                    o.name == "Síla počítače").queryText().getText(0, -1)
+    if not uroven.startswith("Síla počítače: "):
+        raise Selhani("text síly počítače: %r" % uroven)
+    plosny_nahled(orca, "plošný náhled přečte vybraný slot a úroveň", ("Uložená hra: Uložená hra 2", uroven))
+    krok(orca, "Up", "Orca řekne první slot", obsahuje("Dlouhá partie"))
 
 
 def obnoveni(program, orca):
     """Resuming a 60-move save is told in one notice within three seconds."""
     cekej(lambda: fokus_je(program, pyatspi.ROLE_COMBO_BOX, "Uložená hra"), "seznam slotů")
     cekej(lambda: zamereny(program, pyatspi.ROLE_COMBO_BOX).queryAction() and
-          "Dlouhá partie" in zamereny(program, pyatspi.ROLE_COMBO_BOX).description, "slot Dlouhá partie")
+          zamereny(program, pyatspi.ROLE_COMBO_BOX).queryText().getText(0, -1).endswith("Dlouhá partie"),
+          "slot Dlouhá partie")
     orca.znacka()
     od = time.monotonic()
     klavesy("Return")
@@ -311,6 +397,42 @@ def obnoveni(program, orca):
     vety = orca.vety()
     if sum("táhne na" in v for v in vety) > 0:
         raise Selhani("Orca četla tahy obnovené hry: %r" % vety[:5])
+
+
+def obnov_na_amateru(program, orca):
+    """Level Amatér, whose advice is worked out on the worker, then Enter on the first saved
+    game."""
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TEXT), "pole se jménem")
+    klavesy("Tab", "Tab", "Tab")
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_COMBO_BOX, "Síla počítače"), "síla počítače")
+    # The level chosen last is kept: from the first one.
+    klavesy("Home")
+    cekej(lambda: zamereny(program, pyatspi.ROLE_COMBO_BOX).queryText().getText(0, -1).endswith("Začátečník"),
+          "první úroveň")
+    krok(orca, "Down", "Orca řekne Učeň", obsahuje("Učeň"))
+    krok(orca, "Down", "Orca řekne Amatér", obsahuje("Amatér"))
+    klavesy("shift+Tab", "shift+Tab")
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_RADIO_BUTTON), "volba")
+    klavesy("Down", "Down")
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_RADIO_BUTTON, "Načíst uloženou hru"), "Načíst uloženou hru")
+    tabem_na(program, pyatspi.ROLE_COMBO_BOX, "Uložená hra")
+    orca.znacka()
+    klavesy("Return")
+
+
+def obnoveni_s_radou(program, orca):
+    """A game against the computer with the advice, resumed at Amatér: the resumed game is
+    told before the advice."""
+    obnov_na_amateru(program, orca)
+    orca.cekej_na(po_sobe("Dlouhá partie, 61. tah", "Nejvýhodnější je na"), "Orca řekne obnovenou hru před radou")
+
+
+def pas_pocitace(program, orca):
+    """Resumed where the computer has no move: its pass is told, then the turn and the
+    advice."""
+    obnov_na_amateru(program, orca)
+    orca.cekej_na(po_sobe("Dlouhá partie, 58. tah", " se vzdává tahu", "Na tahu je Alena", "Nejvýhodnější je na"),
+                  "Orca řekne obnovenou hru, pas počítače a radu")
 
 
 START = "2" * 27 + "10" + "2" * 6 + "01" + "2" * 27
@@ -332,15 +454,17 @@ def otoci(deska, x, y, hrac):
     return vse
 
 
-def dlouha_partie(zapisu=60):
+def dlouha_partie(zapisu=60, proti_pocitaci=False, bily_posledni=False):
     """Two players each playing their first legal move in reading order, `zapisu` entries of
-    the record long: the save file's slot 1 with it, the nine others empty."""
+    the record long: the save file's slot 1 with it, the nine others empty; its game against
+    the computer with the advice, or of two players. White plays its last legal move instead
+    where `bily_posledni`: 57 entries then leave white without a move."""
     deska = {(x, y): int(START[(y - 1) * 8 + x - 1]) for y in range(1, 9) for x in range(1, 9)}
     hrac, historie = 0, ""
     while len(historie) < 2 * zapisu:
         tahy = [(x, y) for y in range(1, 9) for x in range(1, 9) if otoci(deska, x, y, hrac)]
         if tahy:
-            x, y = tahy[0]
+            x, y = tahy[-1 if bily_posledni and hrac == 1 else 0]
             for k in otoci(deska, x, y, hrac) + [(x, y)]:
                 deska[k] = hrac
             historie += "%d%d" % (x, y)
@@ -353,7 +477,7 @@ def dlouha_partie(zapisu=60):
         return bytes([len(text)]) + text.ljust(misto, b"\0")
 
     def slot(nazev, cerny="Hráč 1", bily="Hráč 2", hrac=0, historie="", pozice=START):
-        z = bytes([1, 0]) + retezec(nazev.encode("cp1250"), 16)
+        z = bytes([0, 1] if proti_pocitaci else [1, 0]) + retezec(nazev.encode("cp1250"), 16)
         z += retezec(cerny.encode("cp1250"), 16) + retezec(bily.encode("cp1250"), 16) + bytes(3)
         z += struct.pack("<ii", 95, 80) + bytes([hrac])
         z += retezec(historie.encode("ascii"), 128) + retezec(pozice.encode("ascii"), 64) + bytes(1)
@@ -367,15 +491,35 @@ def main():
     adresar = tempfile.mkdtemp()
     # Czech, as the player has it: Orca's own words, the program's and the keyboard.
     os.environ.update(LANG="cs_CZ.UTF-8", LANGUAGE="cs", LC_ALL="cs_CZ.UTF-8")
-    subprocess.run(["setxkbmap", "cz"], check=True)
-    spravce = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    chyby_spravce = open(os.path.join(adresar, "openbox.err"), "w")
+    spravce = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=chyby_spravce)
     orca = None
     selhani = []
     try:
+        # The layout is set once the window manager runs: a fresh server resets, undoing
+        # it, when its only client leaves. Openbox starts slowly on a busy machine.
+        def spravce_bezi():
+            if spravce.poll() is not None:
+                with open(os.path.join(adresar, "openbox.err")) as f:
+                    raise Selhani("openbox skončil s %d: %s" % (spravce.returncode, f.read()[-2000:]))
+            return "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                 capture_output=True, text=True).stdout
+        cekej(spravce_bezi, "openbox", 120)
+        subprocess.run(["setxkbmap", "cz"], check=True)
         orca = Orca(adresar)
+        rozlozeni = subprocess.run(["setxkbmap", "-query"], capture_output=True, text=True).stdout
+        if not re.search(r"^layout:\s+cz$", rozlozeni, re.M):
+            raise Selhani("rozložení klávesnice není české: %r" % rozlozeni)
         # Each part in a program of its own, so that one failing leaves the others to run.
-        for cast in ((slova,), (prvni_enter,), (seznam_slotu, obnoveni), (hraj, napoveda), (cekani,)):
-            program = hra.Program(sys.argv[1], dlouha_partie() if seznam_slotu in cast else None)
+        vse = ((slova,), (prvni_enter,), (seznam_slotu, obnoveni), (hraj, napoveda), (cekani,), (poradce,),
+               (obnoveni_s_radou,), (pas_pocitace,))
+        vybrane = sys.argv[2:]   # the parts named, for two halves in two runs
+        for cast in vse:
+            if vybrane and cast[0].__name__ not in vybrane:
+                continue
+            ulozene = {seznam_slotu: dlouha_partie(), obnoveni_s_radou: dlouha_partie(proti_pocitaci=True),
+                       pas_pocitace: dlouha_partie(57, True, True)}.get(cast[0])
+            program = hra.Program(sys.argv[1], ulozene)
             try:
                 for krok_testu in cast:
                     krok_testu(program, orca)
