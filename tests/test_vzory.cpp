@@ -293,7 +293,8 @@ void TestVzory::fit_snizi_ztratu()
     n.kroku = 30;
     const std::vector<float> w = trenink::fituj_fazi(x, y, m, n, &pr);
     QVERIFY(pr.ztrata.size() >= 2);
-    QVERIFY2(pr.ztrata.back() < 0.2 * pr.ztrata.front(), qPrintable(QString("%1 -> %2").arg(pr.ztrata.front()).arg(pr.ztrata.back())));
+    // Enough positions of the few features for the fit to match them almost exactly.
+    QVERIFY2(pr.ztrata.back() < 0.02 * pr.ztrata.front(), qPrintable(QString("%1 -> %2").arg(pr.ztrata.front()).arg(pr.ztrata.back())));
     QVERIFY(pr.overeni[std::size_t(pr.nejlepsi_krok)] < 0.5 * pr.overeni.front());
     QCOMPARE(int(w.size()), popis().na_fazi);
     for (int t = 0; t < POCET_TABULEK; ++t)
