@@ -25,10 +25,12 @@ namespace {
 struct Hrac {
     std::string druh;  // "vzory", "hodnoceni" (both through the search above) or "motor"
     int hloubka = 60, cas_ms = -1, koncovka = 0;
+    const vzory::Vahy_vzoru* vahy = nullptr;
 };
 
-int tah(const Hrac& h, const Pozice& p, const vzory::Vahy_vzoru& vahy, Tabulka& t, Nahoda& nahoda)
+int tah(const Hrac& h, const Pozice& p, Tabulka& t, Nahoda& nahoda)
 {
+    const vzory::Vahy_vzoru& vahy = *h.vahy;
     if (h.druh == "motor") {
         Nastaveni n;
         n.hloubka = h.hloubka;
@@ -58,7 +60,7 @@ Pozice otevreni(std::uint64_t seed, int tahu)
 }
 
 // The margin for the player who moves first in the position.
-int hra(const Hrac& prvni, const Hrac& druhy, Pozice p, const vzory::Vahy_vzoru& vahy, std::uint64_t seed)
+int hra(const Hrac& prvni, const Hrac& druhy, Pozice p, std::uint64_t seed)
 {
     auto t1 = std::make_unique<Tabulka>(std::size_t(16) << 20), t2 = std::make_unique<Tabulka>(std::size_t(16) << 20);
     Nahoda n1(seed), n2(seed + 1);
@@ -70,7 +72,7 @@ int hra(const Hrac& prvni, const Hrac& druhy, Pozice p, const vzory::Vahy_vzoru&
             p = pas(p);
         } else {
             pasy = 0;
-            const int t = prvni_na_tahu ? tah(prvni, p, vahy, *t1, n1) : tah(druhy, p, vahy, *t2, n2);
+            const int t = prvni_na_tahu ? tah(prvni, p, *t1, n1) : tah(druhy, p, *t2, n2);
             p = zahraj(p, t, otocene(t, p.hrac, p.souper));
         }
         prvni_na_tahu = !prvni_na_tahu;
@@ -84,23 +86,27 @@ int hra(const Hrac& prvni, const Hrac& druhy, Pozice p, const vzory::Vahy_vzoru&
 int prikaz_zapas(int argc, char** argv)
 {
     Volby v;
-    if (!v.nacti(argc, argv, {{"weights", ""}, {"a", "vzory"}, {"b", "hodnoceni"}, {"depth-a", "60"},
+    if (!v.nacti(argc, argv, {{"weights", ""}, {"weights-b", ""}, {"a", "vzory"}, {"b", "hodnoceni"}, {"depth-a", "60"},
                               {"depth-b", "60"}, {"time-a", "-1"}, {"time-b", "-1"}, {"solve-a", "0"},
                               {"solve-b", "0"}, {"openings", "100"}, {"plies", "8"}, {"threads", "0"},
                               {"seed", "1"}}))
         return 2;
-    vzory::Vahy_vzoru vahy = vzory::prazdne_vahy();
-    if (!v.text("weights").empty()) {
+    // Player A's weights, and B's (A's unless given).
+    vzory::Vahy_vzoru vahy[2] = {vzory::prazdne_vahy(), vzory::prazdne_vahy()};
+    for (int i = 0; i < 2; ++i) {
+        const std::string cesta = v.text(i == 0 || v.text("weights-b").empty() ? "weights" : "weights-b");
+        if (cesta.empty())
+            continue;
         std::string chyba;
-        auto w = vzory::nacti_vahy(v.text("weights"), chyba);
+        auto w = vzory::nacti_vahy(cesta, chyba);
         if (!w) {
             std::fprintf(stderr, "zapas: %s\n", chyba.c_str());
             return 1;
         }
-        vahy = std::move(*w);
+        vahy[i] = std::move(*w);
     }
-    const Hrac a{v.text("a"), int(v.cislo("depth-a")), int(v.cislo("time-a")), int(v.cislo("solve-a"))};
-    const Hrac b{v.text("b"), int(v.cislo("depth-b")), int(v.cislo("time-b")), int(v.cislo("solve-b"))};
+    const Hrac a{v.text("a"), int(v.cislo("depth-a")), int(v.cislo("time-a")), int(v.cislo("solve-a")), &vahy[0]};
+    const Hrac b{v.text("b"), int(v.cislo("depth-b")), int(v.cislo("time-b")), int(v.cislo("solve-b")), &vahy[1]};
     const int otevreni_pocet = int(v.cislo("openings")), tahu = int(v.cislo("plies"));
     const std::uint64_t seed = std::uint64_t(v.cislo("seed"));
     std::atomic<int> dalsi{0};
@@ -112,8 +118,8 @@ int prikaz_zapas(int argc, char** argv)
         vlakna.emplace_back([&] {
             for (int i; (i = dalsi++) < 2 * otevreni_pocet;) {
                 const Pozice p = otevreni(seed * 1000003 + std::uint64_t(i / 2), tahu);
-                const int s = i % 2 == 0 ? hra(a, b, p, vahy, seed + std::uint64_t(i))
-                                         : -hra(b, a, p, vahy, seed + std::uint64_t(i));
+                const int s = i % 2 == 0 ? hra(a, b, p, seed + std::uint64_t(i))
+                                         : -hra(b, a, p, seed + std::uint64_t(i));
                 std::lock_guard l(zamek);
                 (s > 0 ? vyhry : s < 0 ? prohry : remizy)++;
                 rozdil += s;
