@@ -62,11 +62,19 @@ struct Prispevek {
 };
 constexpr int NEJVIC_NA_POLI = 12;
 
+// What one row's stones give every copy at once: for each row and each byte of its stones,
+// the sum of their squares' powers of 3 in each copy (padded to a multiple of 8 copies, so
+// that the sums go a vector at a time).
+inline constexpr int SIRKA_RADKU = 48;
+using Radek = std::array<std::uint16_t, SIRKA_RADKU>;
+
 struct Tabulky {
     Popis popis;
     std::array<std::vector<int>, POCET_TABULEK> kanon;
     std::array<std::array<Prispevek, NEJVIC_NA_POLI>, 64> prispevky{};
     std::array<int, 64> prispevku{};
+    std::vector<Radek> radky; // [row * 256 + byte]
+    std::array<std::uint32_t, POCET_VYSKYTU> posun_vyskytu{}; // each copy's table's start
 };
 
 Tabulky spocti()
@@ -143,6 +151,20 @@ Tabulky spocti()
                 Prispevek{std::uint8_t(v), std::uint16_t(mocnina3(i))};
         }
     }
+    for (int v = 0; v < POCET_VYSKYTU; ++v)
+        t.posun_vyskytu[std::size_t(v)] = std::uint32_t(p.posun[std::size_t(p.vyskyty[std::size_t(v)].vzor)]);
+    t.radky.assign(8 * 256, Radek{});
+    for (int r = 0; r < 8; ++r)
+        for (int b = 0; b < 256; ++b)
+            for (int x = 0; x < 8; ++x) {
+                if (!(b & (1 << x)))
+                    continue;
+                const int pole = r * 8 + x;
+                for (int j = 0; j < t.prispevku[std::size_t(pole)]; ++j) {
+                    const Prispevek& pr = t.prispevky[std::size_t(pole)][std::size_t(j)];
+                    t.radky[std::size_t(r * 256 + b)][pr.vyskyt] = std::uint16_t(t.radky[std::size_t(r * 256 + b)][pr.vyskyt] + pr.mocnina);
+                }
+            }
     return t;
 }
 
@@ -178,19 +200,20 @@ int kanonicky(int tabulka, int i)
 Prvky prvky(const Pozice& p)
 {
     const Tabulky& t = tabulky();
-    std::array<std::uint32_t, POCET_VYSKYTU> index{};
-    // Each stone adds its digit's worth to every copy through its square.
-    for (int strana = 1; strana <= 2; ++strana) {
-        for (Bitboard b = strana == 1 ? p.hrac : p.souper; b; b &= b - 1) {
-            const int pole = std::countr_zero(b);
-            const Prispevek* pr = t.prispevky[std::size_t(pole)].data();
-            for (int j = t.prispevku[std::size_t(pole)]; j > 0; --j, ++pr)
-                index[pr->vyskyt] += std::uint32_t(strana * pr->mocnina);
+    // Row by row, each side's stones add their digits' worth to every copy (the other side's
+    // count twice); no index exceeds 3^10, so 16 bits hold them.
+    alignas(16) std::uint16_t vlastni[SIRKA_RADKU] = {}, cizi[SIRKA_RADKU] = {};
+    for (int r = 0; r < 8; ++r) {
+        const std::uint16_t* h = t.radky[std::size_t(r * 256 + int((p.hrac >> (8 * r)) & 0xFF))].data();
+        const std::uint16_t* s = t.radky[std::size_t(r * 256 + int((p.souper >> (8 * r)) & 0xFF))].data();
+        for (int j = 0; j < SIRKA_RADKU; ++j) {
+            vlastni[j] = std::uint16_t(vlastni[j] + h[j]);
+            cizi[j] = std::uint16_t(cizi[j] + s[j]);
         }
     }
     Prvky r;
     for (int v = 0; v < POCET_VYSKYTU; ++v)
-        r[std::size_t(v)] = index[std::size_t(v)] + std::uint32_t(t.popis.posun[std::size_t(t.popis.vyskyty[std::size_t(v)].vzor)]);
+        r[std::size_t(v)] = std::uint32_t(vlastni[v]) + 2 * std::uint32_t(cizi[v]) + t.posun_vyskytu[std::size_t(v)];
     doplnek(r, p);
     return r;
 }

@@ -5,13 +5,14 @@
 # number of games (default 200000). Every step continues where a stopped run left it: run
 # the same command again. The weights come out as DATA/vzory.tvz; copy them to
 # ai/motor/data/vzory.tvz to ship them. VLAKNA (default 8) is the threads used in all:
-# a quarter play the games, the rest label them as they come.
+# three eighths play the games, the rest label them as they come (a game takes about
+# half as long to play as to label).
 set -euo pipefail
 zdroj="$(cd "$(dirname "$0")/../.." && pwd)"
 data="$(mkdir -p "$1" && cd "$1" && pwd)"
 her="${2:-200000}"
 vlakna="${VLAKNA:-8}"
-hracu=$(( vlakna / 4 > 0 ? vlakna / 4 : 1 ))
+hracu=$(( vlakna * 3 / 8 > 0 ? vlakna * 3 / 8 : 1 ))
 znacicu=$(( vlakna - hracu > 0 ? vlakna - hracu : 1 ))
 
 cmake -S "$zdroj" -B "$data/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
