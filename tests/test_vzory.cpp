@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstring>
 #include <set>
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void fit_snizi_ztratu();
     void znacky_hry();
     void shardy();
+    void nejvyssi_uroven_se_vzory();
 };
 
 void TestVzory::kopie_vzoru_data()
@@ -386,6 +388,72 @@ void TestVzory::shardy()
     // A shard being written (its temporary file) is not one of the folder's.
     QFile(QString::fromStdString(trenink::jmeno_hry(a, 9) + ".tmp")).open(QIODevice::WriteOnly);
     QCOMPARE(trenink::shardy(a, "hry"), std::vector<int>{4});
+}
+
+// The top level plays by the built-in weights, or by the file TAVRELA_VAHY names; a file that
+// cannot be read is reported and the level plays on by the hand-weighted evaluation, as the
+// levels below always do.
+void TestVzory::nejvyssi_uroven_se_vzory()
+{
+    QTemporaryDir adresar;
+    // Weights that give the side to move 20 discs in every position: the search's value is
+    // then +20 or -20 whatever it finds, as no other evaluation would say of the start.
+    Vahy_vzoru dvacet = prazdne_vahy();
+    for (int f = 0; f < POCET_FAZI; ++f)
+        for (int i = 0; i < 2; ++i)
+            dvacet.vahy[std::size_t(f) * std::size_t(popis().na_fazi) + std::size_t(popis().posun[PARITA] + i)] = 2000;
+    const QString dobre = adresar.filePath("dvacet.tvz"), spatne = adresar.filePath("poskozene.tvz");
+    std::string chyba;
+    QVERIFY(uloz_vahy(dobre.toStdString(), dvacet, chyba));
+    std::vector<std::uint8_t> d = zakoduj_vahy(dvacet);
+    d[d.size() / 2] ^= 1;
+    QFile f(spatne);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(d.data()), qint64(d.size()));
+    f.close();
+
+    struct Odpoved {
+        QString tah, hlaseni;
+        int skore;
+    };
+    const auto zeptej = [](const QString& vahy, int uroven) {
+        QProcess pr;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (vahy.isEmpty())
+            env.remove("TAVRELA_VAHY");
+        else
+            env.insert("TAVRELA_VAHY", vahy);
+        pr.setProcessEnvironment(env);
+        pr.start(QStringLiteral(TAVRELA_ENGINE), {"--level", QString::number(uroven), "--time", "100"});
+        pr.write("---------------------------OX------XO--------------------------- X\n");
+        pr.closeWriteChannel();
+        if (!pr.waitForFinished(60000) || pr.exitCode() != 0)
+            return Odpoved{};
+        const QStringList casti = QString::fromUtf8(pr.readAllStandardOutput()).trimmed().split(u' ');
+        return Odpoved{casti.value(0), QString::fromUtf8(pr.readAllStandardError()), casti.value(1).toInt()};
+    };
+    const QStringList prvni_tahy = {"d3", "c4", "f5", "e6"};
+
+    const Odpoved vestavene = zeptej({}, pocet_urovni());
+    QVERIFY(prvni_tahy.contains(vestavene.tah));
+    QVERIFY2(vestavene.hlaseni.isEmpty(), qPrintable(vestavene.hlaseni));
+    QVERIFY(std::abs(vestavene.skore) < 10);
+
+    const Odpoved ze_souboru = zeptej(dobre, pocet_urovni());
+    QVERIFY(prvni_tahy.contains(ze_souboru.tah));
+    QVERIFY2(ze_souboru.hlaseni.isEmpty(), qPrintable(ze_souboru.hlaseni));
+    QCOMPARE(std::abs(ze_souboru.skore), 20);
+
+    const Odpoved nizsi = zeptej(dobre, pocet_urovni() - 1);
+    QVERIFY(prvni_tahy.contains(nizsi.tah));
+    QVERIFY(std::abs(nizsi.skore) < 10);
+
+    const Odpoved poskozene = zeptej(spatne, pocet_urovni());
+    QVERIFY(prvni_tahy.contains(poskozene.tah));
+    QVERIFY2(poskozene.hlaseni.contains("poskozene.tvz") && poskozene.hlaseni.contains("poškozený")
+                 && poskozene.hlaseni.contains("postaru"),
+             qPrintable(poskozene.hlaseni));
+    QVERIFY(std::abs(poskozene.skore) < 10);
 }
 
 QTEST_GUILESS_MAIN(TestVzory)

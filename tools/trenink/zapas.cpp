@@ -23,7 +23,9 @@ using namespace motor;
 namespace {
 
 struct Hrac {
-    std::string druh;  // "vzory", "hodnoceni" (both through the search above) or "motor"
+    // "vzory", "hodnoceni" (both through the search above), or the engine's own search with
+    // its hand-weighted evaluation ("motor") or with the weights it plays with ("motor-vzory")
+    std::string druh;
     int hloubka = 60, cas_ms = -1, koncovka = 0;
     const vzory::Vahy_vzoru* vahy = nullptr;
 };
@@ -31,11 +33,12 @@ struct Hrac {
 int tah(const Hrac& h, const Pozice& p, Tabulka& t, Nahoda& nahoda)
 {
     const vzory::Vahy_vzoru& vahy = *h.vahy;
-    if (h.druh == "motor") {
+    if (h.druh == "motor" || h.druh == "motor-vzory") {
         Nastaveni n;
         n.hloubka = h.hloubka;
         n.cas_ms = h.cas_ms;
         n.koncovka = h.koncovka;
+        n.vzory = h.druh == "motor-vzory";
         return prohledej(p, n, vychozi_vahy(), &t, nullptr, nahoda).tah;
     }
     if (h.druh == "vzory")
