@@ -6,6 +6,7 @@
 #include "ai/motor/deska.h"
 #include "ai/motor/kontext.h"
 #include "ai/motor/koncovka.h"
+#include "ai/motor/vahy_programu.h"
 
 namespace motor {
 
@@ -57,7 +58,10 @@ struct Kandidat {
 
 class Stred {
 public:
-    Stred(Kontext& k, const Vahy& v) : k_(k), vahy_(v) {}
+    Stred(Kontext& k, const Vahy& v, const vzory::Vahy_vzoru* vzory) : k_(k), vahy_(v), vzory_(vzory) {}
+
+    // Hundredths of a disc from the side to move's view, by either evaluation.
+    int hodnota(const Pozice& p) const { return vzory_ ? vzory::ohodnot(p, *vzory_) : ohodnot(p, vahy_); }
 
     int pvs(const Pozice& p, int alpha, int beta, int hloubka)
     {
@@ -70,7 +74,7 @@ public:
             return -pvs(pas(p), -beta, -alpha, hloubka);
         }
         if (hloubka <= 0)
-            return ohodnot(p, vahy_);
+            return hodnota(p);
 
         int tah_tabulky = -1;
         if (k_.tabulka) {
@@ -135,7 +139,7 @@ public:
             if (pole == tah_tabulky) {
                 c.klic = NEKONECNO;
             } else if (hloubka >= 3) {
-                c.klic = -ohodnot(zahraj(p, pole, c.otoc), vahy_);
+                c.klic = -hodnota(zahraj(p, pole, c.otoc));
             } else if (hloubka == 2) {
                 const Pozice d = zahraj(p, pole, c.otoc);
                 c.klic = -16 * pocet(tahy(d.hrac, d.souper)) + ((ROHY & bit(pole)) ? 64 : 0);
@@ -151,6 +155,7 @@ public:
 private:
     Kontext& k_;
     const Vahy& vahy_;
+    const vzory::Vahy_vzoru* vzory_;
 };
 
 struct Koren {
@@ -192,14 +197,14 @@ Vysledek prohledej(const Pozice& p, const Nastaveni& n, const Vahy& vahy, Tabulk
     const int prazdnych = 64 - pocet(p.hrac | p.souper);
 
     // The moves by a first look; the first of them is the answer if the search is stopped at once.
-    Stred stred(k, vahy);
+    Stred stred(k, vahy, n.vzory ? vzory::vahy_programu() : nullptr);
     Kandidat seznam[32];
     const int pocet_tahu = stred.serad(p, m, 3, -1, seznam);
     Koren koren[32];
     for (int i = 0; i < pocet_tahu; ++i)
         koren[i] = Koren{seznam[i].pole, seznam[i].otoc, 0};
     r.tah = koren[0].pole;
-    r.skore = na_kameny(-ohodnot(zahraj(p, koren[0].pole, koren[0].otoc), vahy));
+    r.skore = na_kameny(-stred.hodnota(zahraj(p, koren[0].pole, koren[0].otoc)));
 
     const bool resit = n.vyresit || prazdnych <= n.koncovka;
     // A look by the middle game's search first: a move to fall back on should the solver not

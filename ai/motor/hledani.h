@@ -29,6 +29,7 @@ struct Nastaveni {
     int koncovka = 0;      // solve exactly from this many empty squares down
     int nahoda = 0;        // choose at random among moves at most this much (1/100 disc) worse
     bool vyresit = false;  // solve exactly whatever the number of empty squares, with no budget
+    bool vzory = false;    // the learned evaluation (the hand-weighted one when its weights cannot be read)
 };
 
 Vysledek prohledej(const Pozice& p, const Nastaveni& n, const Vahy& vahy, Tabulka* tabulka,

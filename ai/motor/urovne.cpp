@@ -10,14 +10,16 @@ namespace {
 
 // Level 1 does not search; the others each reach further than the one below (measured by
 // self-play: tools/benchmark/zapas.cpp).
-//                         name          depth  budget  solve from  random within
+// The top level evaluates by the learned patterns (vzory.h); the others keep the
+// hand-weighted evaluation their strengths were measured with.
+//                         name          depth  budget  solve from  random within  learned
 const Uroven urovne[] = {
-    {"Začátečník", {0, 0, 0, 0, false}},
-    {"Učeň", {2, 200, 4, 300, false}},
-    {"Amatér", {3, 300, 8, 100, false}},
-    {"Pokročilý", {5, 500, 12, 40, false}},
-    {"Expert", {7, 1000, 16, 0, false}},
-    {"Mistr", {60, 1800, 22, 0, false}},
+    {"Začátečník", {0, 0, 0, 0, false, false}},
+    {"Učeň", {2, 200, 4, 300, false, false}},
+    {"Amatér", {3, 300, 8, 100, false, false}},
+    {"Pokročilý", {5, 500, 12, 40, false, false}},
+    {"Expert", {7, 1000, 16, 0, false, false}},
+    {"Mistr", {60, 1800, 22, 0, false, true}},
 };
 constexpr int POCET = int(sizeof urovne / sizeof urovne[0]);
 
