@@ -597,6 +597,14 @@ void TestAccessibility::a_covered_screen_is_not_read()
     klikni(m->SpeedButton8);
     QTRY_VERIFY(!m->help->isVisible());
     QCOMPARE(okno->childCount(), deti_okna);
+    // The settings, opened from the menu, cover the game and its menu alike.
+    m->zobraz_nastaveni();
+    QVERIFY(m->panel_nastaveni->isVisible());
+    QCOMPARE(okno->childCount(), 1);
+    QCOMPARE(okno->child(0), rozhrani(m->panel_nastaveni));
+    klikni(m->zavrit_nastaveni);
+    QTRY_VERIFY(!m->panel_nastaveni->isVisible());
+    QCOMPARE(okno->childCount(), deti_okna);
     klikni(m->SpeedButton5);
     QTRY_VERIFY(!m->menu->isVisible());
     QCOMPARE(hra->childCount(), deti_hry);

@@ -379,7 +379,7 @@ void TMain::nastav_pristupnost()
     // (flat review would merge them with the board's rows).
     for (QLabel* popisek : {Label15, Label18, Label20, Label13, Label19, Label21})
         pristupnost::skryj(popisek);
-    for (QWidget* nad : {static_cast<QWidget*>(menu), static_cast<QWidget*>(help)})
+    for (QWidget* nad : {static_cast<QWidget*>(menu), static_cast<QWidget*>(help), static_cast<QWidget*>(panel_nastaveni)})
         pristupnost::zakryva(nad);
     znovu(this);
     for (QWidget* w : findChildren<QWidget*>())
