@@ -103,7 +103,7 @@ public:
 // and a new choice is told as its change.
 // A drop-down list: its value is the item chosen, also as its text, which a screen reader's
 // flat review reads where it would read the list's name alone.
-class Vyber : public QAccessibleWidget, public QAccessibleTextInterface {
+class Vyber : public QAccessibleWidget, public pristupnost::CelyText {
 public:
     explicit Vyber(QComboBox* c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
     QComboBox* vyber() const { return static_cast<QComboBox*>(widget()); }
@@ -112,29 +112,12 @@ public:
         return typ == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
                                                  : QAccessibleWidget::interface_cast(typ);
     }
-    void selection(int, int* od, int* po) const override { *od = *po = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int od, int po) const override { return text_vyberu().mid(od, po - od); }
-    int characterCount() const override { return int(text_vyberu().size()); }
-    QString text_vyberu() const
+    QString cely_text() const override
     {
         const QString nazev = widget()->accessibleName();
         return nazev.isEmpty() ? vyber()->currentText() : nazev + QStringLiteral(": ") + vyber()->currentText();
     }
-    QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint&) const override { return 0; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* od, int* po) const override
-    {
-        *od = 0;
-        *po = characterCount();
-        return {};
-    }
+    QRect misto_textu() const override { return rect(); }
     QString text(QAccessible::Text t) const override
     {
         // The item chosen is the value and the text, not the description as well: Orca would

@@ -45,7 +45,7 @@ int index_bunky(QPoint b) { return misto_v_pozici(b.x(), b.y()); }
 // One cell of the board; it lives as long as the board's own interface.
 class PristupnePole : public pristupnost::Koncovy,
                       public QAccessibleTableCellInterface,
-                      public QAccessibleTextInterface {
+                      public pristupnost::CelyText {
 public:
     PristupnePole(PristupnaDeska* deska, int x, int y) : deska_(deska), x_(x), y_(y) {}
 
@@ -65,25 +65,8 @@ public:
 
     // The cell's text, as a screen reader's flat review reads a row: the square and its
     // stone ("C4 černý"), where the name alone would give the squares without their stones.
-    QString text_pole() const;
-    void selection(int, int* od, int* po) const override { *od = *po = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int od, int po) const override { return text_pole().mid(od, po - od); }
-    int characterCount() const override { return int(text_pole().size()); }
-    QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint&) const override { return 0; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* od, int* po) const override
-    {
-        *od = 0;
-        *po = characterCount();
-        return {};
-    }
+    QString cely_text() const override;
+    QRect misto_textu() const override { return rect(); }
 
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
@@ -206,7 +189,7 @@ QString PristupnePole::text(QAccessible::Text t) const
     }
 }
 
-QString PristupnePole::text_pole() const
+QString PristupnePole::cely_text() const
 {
     // Short: a screen reader reads this before the cell's description on focus as well.
     const char* kamen = pole[x_][y_] == CERNY ? "černý" : pole[x_][y_] == BILY ? "bílý" : "prázdné";

@@ -23,6 +23,33 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 };
 
+// A text read whole, as a screen reader's flat review reads a line: no caret and nothing to
+// select. The interface that has it gives the text and where it stands.
+class CelyText : public QAccessibleTextInterface {
+public:
+    virtual QString cely_text() const = 0;
+    virtual QRect misto_textu() const = 0;
+
+    QString text(int od, int po) const override { return cely_text().mid(od, po - od); }
+    int characterCount() const override { return int(cely_text().size()); }
+    QRect characterRect(int) const override { return misto_textu(); }
+    void selection(int, int* od, int* po) const override { *od = *po = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* od, int* po) const override
+    {
+        *od = 0;
+        *po = characterCount();
+        return {};
+    }
+};
+
 // The role a screen reader sees for a plain widget: set before the widget is first read.
 void nastav_roli(QWidget* w, QAccessible::Role role);
 // A control read as part of its container's name, never alone: set before it is first read.
