@@ -19,16 +19,12 @@ struct Vystup {
     QString chyby;
 };
 
-// Runs a program to its end within the time limit.
-inline Vystup spust(const QString& program, const QStringList& argumenty, int limit_ms = 120000,
-                    const QProcessEnvironment& prostredi = QProcessEnvironment::systemEnvironment())
+// Waits for a started program's end within the time limit and takes what it printed.
+inline Vystup dobehni(QProcess& proces, int limit_ms)
 {
-    QProcess proces;
-    proces.setProcessEnvironment(prostredi);
-    proces.start(program, argumenty);
     Vystup v;
     if (!proces.waitForFinished(limit_ms)) {
-        v.chyby = program + QStringLiteral(": ") + proces.errorString();
+        v.chyby = proces.program() + QStringLiteral(": ") + proces.errorString();
         proces.kill();
         proces.waitForFinished();
         return v;
@@ -38,6 +34,16 @@ inline Vystup spust(const QString& program, const QStringList& argumenty, int li
     if (proces.exitStatus() == QProcess::NormalExit)
         v.kod = proces.exitCode();
     return v;
+}
+
+// Runs a program to its end within the time limit.
+inline Vystup spust(const QString& program, const QStringList& argumenty, int limit_ms = 120000,
+                    const QProcessEnvironment& prostredi = QProcessEnvironment::systemEnvironment())
+{
+    QProcess proces;
+    proces.setProcessEnvironment(prostredi);
+    proces.start(program, argumenty);
+    return dobehni(proces, limit_ms);
 }
 
 // Every file an installation holds, sorted, by its path under the prefix with the given

@@ -45,21 +45,11 @@ Vystup spust_se_vstupem(const QString& program, const QStringList& argumenty, co
     if (!vystup_do.isEmpty())
         proces.setStandardOutputFile(vystup_do);
     proces.start(program, argumenty);
-    Vystup v;
     if (!proces.waitForStarted())
-        return v;
+        return {};
     proces.write(vstup);
     proces.closeWriteChannel();
-    if (!proces.waitForFinished(60000)) {
-        proces.kill();
-        proces.waitForFinished();
-        return v;
-    }
-    v.vystup = QString::fromUtf8(proces.readAllStandardOutput());
-    v.chyby = QString::fromUtf8(proces.readAllStandardError());
-    if (proces.exitStatus() == QProcess::NormalExit)
-        v.kod = proces.exitCode();
-    return v;
+    return dobehni(proces, 60000);
 }
 
 }  // namespace
