@@ -32,8 +32,9 @@ if [ -n "${pro_testy:-}" ]; then
     # the test's own.
     balicky+=(nftables)
     # Orca itself listens to the program under that X server, with a window manager, in
-    # Czech: the Czech locale and keyboard layout.
-    balicky+=(orca openbox locales x11-xkb-utils)
+    # Czech: the Czech locale and keyboard layout; xprop (x11-utils) sees the window manager
+    # come up.
+    balicky+=(orca openbox locales x11-xkb-utils x11-utils)
 fi
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
