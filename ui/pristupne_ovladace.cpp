@@ -105,6 +105,7 @@ public:
 // flat review reads where it would read the list's name alone.
 class Vyber : public QAccessibleWidget, public pristupnost::CelyText {
 public:
+    using pristupnost::CelyText::text;
     explicit Vyber(QComboBox* c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
     QComboBox* vyber() const { return static_cast<QComboBox*>(widget()); }
     void* interface_cast(QAccessible::InterfaceType typ) override

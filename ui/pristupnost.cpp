@@ -47,6 +47,7 @@ class PristupnePole : public pristupnost::Koncovy,
                       public QAccessibleTableCellInterface,
                       public pristupnost::CelyText {
 public:
+    using pristupnost::CelyText::text;
     PristupnePole(PristupnaDeska* deska, int x, int y) : deska_(deska), x_(x), y_(y) {}
 
     bool isValid() const override;
