@@ -12,15 +12,6 @@
 #include <QScreen>
 
 namespace {
-QCheckBox* zaskrtavatko(QWidget* rodic, const QString& text, QRect misto)
-{
-    auto* c = new QCheckBox(text, rodic);
-    c->setGeometry(misto);
-    c->setFont(tahoma(13));
-    nastav_barvu_textu(c, Qt::white);
-    return c;
-}
-
 // The screen in its device's pixels, whatever the program's own scale.
 QSize pixelu_obrazovky()
 {
@@ -55,11 +46,11 @@ void TMain::vytvor_nastaveni()
     connect(rychlost_animace, &QComboBox::currentIndexChanged, this, popis);
     popis_animace->setBuddy(rychlost_animace);
 
-    ukazovat_tahy = zaskrtavatko(panel_nastaveni, QStringLiteral("Ukazovat možné tahy"), {16, 108, 369, 21});
+    ukazovat_tahy = volba<QCheckBox>(panel_nastaveni, QStringLiteral("Ukazovat možné tahy"), {16, 108, 369, 21});
     ukazovat_tahy->setChecked(volby_.znacky);
-    zvuk = zaskrtavatko(panel_nastaveni, QStringLiteral("Zvuk"), {16, 136, 369, 21});
+    zvuk = volba<QCheckBox>(panel_nastaveni, QStringLiteral("Zvuk"), {16, 136, 369, 21});
     zvuk->setChecked(volby_.zvuk);
-    prizpusobit = zaskrtavatko(panel_nastaveni, QStringLiteral("Přizpůsobit velikosti obrazovky"), {16, 164, 369, 21});
+    prizpusobit = volba<QCheckBox>(panel_nastaveni, QStringLiteral("Přizpůsobit velikosti obrazovky"), {16, 164, 369, 21});
     prizpusobit->setChecked(volby_.prizpusobit);
     prizpusobit->setAccessibleDescription(QStringLiteral("Projeví se při dalším spuštění."));
     popisek(panel_nastaveni, QStringLiteral("(při dalším spuštění)"), {40, 185, 0, 0}, tahoma(11), barvy::zluta);

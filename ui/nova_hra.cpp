@@ -13,15 +13,6 @@
 namespace {
 const QString clovek = QStringLiteral("ČLOVĚK");
 const QString pocitac = QStringLiteral("POČÍTAČ");
-
-QRadioButton* prepinac(QWidget* rodic, const QString& text, QRect misto)
-{
-    auto* tlacitko = new QRadioButton(text, rodic);
-    tlacitko->setGeometry(misto);
-    tlacitko->setFont(tahoma(13));
-    nastav_barvu_textu(tlacitko, Qt::white);
-    return tlacitko;
-}
 } // namespace
 
 void TMain::vytvor_novou_hru()
@@ -63,20 +54,17 @@ void TMain::vytvor_novou_hru()
         obrazek->setCursor(Qt::PointingHandCursor);
     }
 
-    RadioButton1 = prepinac(nova, QStringLiteral("Lokální hra"), {64, 240, 81, 25});
-    RadioButton2 = prepinac(nova, QStringLiteral("Síťová hra"), {256, 240, 81, 25});
+    RadioButton1 = volba<QRadioButton>(nova, QStringLiteral("Lokální hra"), {64, 240, 81, 25});
+    RadioButton2 = volba<QRadioButton>(nova, QStringLiteral("Síťová hra"), {256, 240, 81, 25});
     RadioButton1->setChecked(true);
 
     GroupBox1 = new Ramecek(nova);
     GroupBox1->setGeometry(16, 264, 177, 145);
-    RadioButton3 = prepinac(GroupBox1, QStringLiteral("Člověk proti počítači"), {16, 16, 145, 25});
+    RadioButton3 = volba<QRadioButton>(GroupBox1, QStringLiteral("Člověk proti počítači"), {16, 16, 145, 25});
     RadioButton3->setChecked(true);
-    CheckBox1 = new QCheckBox(QStringLiteral("radit"), GroupBox1);
-    CheckBox1->setGeometry(40, 40, 113, 17);
-    CheckBox1->setFont(tahoma(13));
-    nastav_barvu_textu(CheckBox1, Qt::white);
-    RadioButton4 = prepinac(GroupBox1, QStringLiteral("Člověk proti člověku"), {16, 64, 137, 25});
-    RadioButton7 = prepinac(GroupBox1, QStringLiteral("Načíst uloženou hru"), {16, 96, 137, 17});
+    CheckBox1 = volba<QCheckBox>(GroupBox1, QStringLiteral("radit"), {40, 40, 113, 17});
+    RadioButton4 = volba<QRadioButton>(GroupBox1, QStringLiteral("Člověk proti člověku"), {16, 64, 137, 25});
+    RadioButton7 = volba<QRadioButton>(GroupBox1, QStringLiteral("Načíst uloženou hru"), {16, 96, 137, 17});
     ComboBox1 = new QComboBox(GroupBox1);
     ComboBox1->setGeometry(40, 115, 105, 21);
     ComboBox1->setFont(tahoma(11));
@@ -84,11 +72,11 @@ void TMain::vytvor_novou_hru()
 
     GroupBox2 = new Ramecek(nova);
     GroupBox2->setGeometry(208, 264, 177, 145);
-    RadioButton5 = prepinac(GroupBox2, QStringLiteral("Server"), {16, 16, 81, 25});
+    RadioButton5 = volba<QRadioButton>(GroupBox2, QStringLiteral("Server"), {16, 16, 81, 25});
     RadioButton5->setChecked(true);
     Label5 = popisek(GroupBox2, QStringLiteral("port:"), {40, 40, 0, 0}, bile, Qt::white);
     Edit3 = textove_pole(GroupBox2, QStringLiteral("1111"), {128, 37, 41, 21}, 11);
-    RadioButton6 = prepinac(GroupBox2, QStringLiteral("Klient"), {16, 64, 57, 25});
+    RadioButton6 = volba<QRadioButton>(GroupBox2, QStringLiteral("Klient"), {16, 64, 57, 25});
     Label6 = popisek(GroupBox2, QStringLiteral("server:"), {40, 88, 0, 0}, bile, Qt::white);
     Edit4 = textove_pole(GroupBox2, {}, {88, 85, 81, 21}, 11);
     Label7 = popisek(GroupBox2, QStringLiteral("port:"), {40, 112, 0, 0}, bile, Qt::white);

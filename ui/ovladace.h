@@ -132,6 +132,17 @@ void povol(QWidget* policko, bool povoleno);
 void nastav_pozadi(QWidget* w, QColor barva);
 // Sets the text colour of a label or button.
 void nastav_barvu_textu(QWidget* w, QColor barva);
+
+// A radio button or check box of the screens' own look: white 13-pixel Tahoma on the panel.
+template <class Volba>
+Volba* volba(QWidget* rodic, const QString& text, QRect misto)
+{
+    auto* v = new Volba(text, rodic);
+    v->setGeometry(misto);
+    v->setFont(tahoma(13));
+    nastav_barvu_textu(v, Qt::white);
+    return v;
+}
 // Draws a bevel of the given width inside `r` and shrinks `r` by it.
 void kresli_bevel(QPainter& p, QRect& r, Bevel bevel, int sirka);
 // Draws one pixel along the edges of `r`, top and left in one colour, bottom and right in
