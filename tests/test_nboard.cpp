@@ -241,9 +241,16 @@ private Q_SLOTS:
             }
         }
 
+        // A side that must pass, and after the other side's reply has a move again.
         std::vector<int> pred_pasem;
-        for (int klic = 1; klic < 64 && pred_pasem.empty(); klic += 2)
+        for (int klic = 1; klic < 64 && pred_pasem.empty(); klic += 2) {
             pred_pasem = partie(klic, 200, true);
+            zapis::Hra h = po(pred_pasem);
+            h.zahraj(motor::PAS);
+            h.zahraj(std::countr_zero(motor::tahy(h.pozice().hrac, h.pozice().souper)));
+            if (pred_pasem.empty() || h.musi_pasovat() || h.skoncila())
+                pred_pasem.clear();
+        }
         QVERIFY(!pred_pasem.empty());
         Motor m;
         m.posli("set depth 4");
@@ -254,12 +261,26 @@ private Q_SLOTS:
         QCOMPARE(pas.size(), 5);
         QCOMPARE(pas[1], QStringLiteral("=== PA"));
         QVERIFY2(pas[4].startsWith(QStringLiteral("search PA ")), qPrintable(pas[4]));
-        // After the pass the other side has moves again.
-        m.posli("move PA");
-        m.posli("go");
-        const QStringList dale = m.radky(3);
-        QCOMPARE(dale.size(), 3);
-        QVERIFY2(radek_tahu.match(dale[1]).hasMatch() && dale[1] != QStringLiteral("=== PA"), qPrintable(dale[1]));
+        // The pass played, or left out by the front end before the other side's move: either way
+        // the engine goes on from the position after that move.
+        zapis::Hra hra = po(pred_pasem);
+        QCOMPARE(hra.zahraj(motor::PAS), zapis::Hra::Tah::zahran);
+        const int x = std::countr_zero(motor::tahy(hra.pozice().hrac, hra.pozice().souper));
+        QCOMPARE(hra.zahraj(x), zapis::Hra::Tah::zahran);
+        const QByteArray tah_x = "move " + QByteArray::fromStdString(zapis::nazev_pole(x));
+        for (const QByteArray& tahy : {"move PA\n" + tah_x, tah_x}) {
+            Motor dale;
+            dale.posli("set depth 4");
+            dale.posli("set game " + ggf(pred_pasem));
+            dale.posli(tahy);
+            dale.posli("go");
+            const QStringList r = dale.radky(3);
+            QCOMPARE(r.size(), 3);
+            const QRegularExpressionMatch z = radek_tahu.match(r[1]);
+            QVERIFY2(z.hasMatch(), qPrintable(r[1]));
+            zapis::Hra h = hra;
+            QCOMPARE(h.zahraj(pole_z(z.captured(1))), zapis::Hra::Tah::zahran);
+        }
     }
 
     // A game from another start (BO): the moves are the start's.
