@@ -191,7 +191,7 @@ private Q_SLOTS:
             cerny = !cerny;
         }
         const std::string text = "\xEF\xBB\xBF  (;GM[othello]PW[Kůň]RB[1800.5]TY[8r]PB[a\\]b]RE[+64.00:r]XX[]"
-                                 "BO[8 -------- -------- -------- ---O*--- ---*O--- -------- -------- -------- *]\n"
+                                 "BO [8 -------- -------- -------- ---O*--- ---*O--- -------- -------- -------- *]\n"
                                  + tahy + ";)(;GM[Othello]PB[další];)";
         Partie p;
         const std::optional<Chyba> ch = zapis::precti_ggf(text, p);
