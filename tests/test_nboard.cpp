@@ -212,7 +212,7 @@ private Q_SLOTS:
     void hodnoty_presne()
     {
         for (const int klic : {3, 7, 11}) {
-            const std::vector<int> tahy = partie(klic, 50);
+            const std::vector<int> tahy = partie(klic, 52);
             const zapis::Hra hra = po(tahy);
             QVERIFY(!hra.skoncila());
             std::vector<int> ocekavane;
@@ -225,7 +225,7 @@ private Q_SLOTS:
             const int n = std::min<int>(3, int(ocekavane.size()));
 
             Motor m;
-            m.posli("set depth 20");
+            m.posli("set depth 60");
             m.posli("set game " + ggf(tahy));
             m.posli("hint 3");
             const QStringList rada = m.radky(1 + n);
