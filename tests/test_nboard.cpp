@@ -182,7 +182,8 @@ private Q_SLOTS:
         for (const QByteArray& spatne : {QByteArray("foo"), QByteArray("move z9"), QByteArray("move D4"),
                                           QByteArray("move pa"), QByteArray("set game (;B[f5"),
                                           QByteArray("set game (;B[a1];)"), QByteArray("set depth 61"),
-                                          QByteArray("hint x"), QByteArray("ping"), QByteArray("set colour red")})
+                                          QByteArray("hint x"), QByteArray("ping"), QByteArray("set colour red"),
+                                          "set game " + QByteArray(2'000'000, '(')})
             m.posli(spatne);
         m.posli("ping 42");
         QCOMPARE(m.radky(1), QStringList{QStringLiteral("pong 42")});
@@ -199,12 +200,13 @@ private Q_SLOTS:
         QCOMPARE(m.proces.exitCode(), 0);
         QCOMPARE(m.proces.readAllStandardOutput(), QByteArray());
         const QStringList chyby = QString::fromUtf8(m.proces.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(chyby.size(), 10);
+        QCOMPARE(chyby.size(), 11);
         for (const QString& c : chyby)
             QVERIFY2(c.startsWith(QStringLiteral("tavrela-engine: řádek ")), qPrintable(c));
         QVERIFY(chyby[0].contains(QStringLiteral("„foo“")));
         QVERIFY(chyby[2].contains(QStringLiteral("D4 není možný: pole je obsazené")));
         QVERIFY(chyby[5].contains(QStringLiteral("Tah 1 (a1)")));
+        QVERIFY2(chyby[10].contains(QStringLiteral("delší než")), qPrintable(chyby[10]));
     }
 
     // Near the end the values are exact: each of the best moves with the solver's own value,
