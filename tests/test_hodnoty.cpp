@@ -355,6 +355,9 @@ private Q_SLOTS:
         Prostredi p;
         auto m = otevri(p);
         m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
+        m->prepni_hodnoty();
+        QTRY_COMPARE_WITH_TIMEOUT(m->hodnoty_na_desce().size(), 4, 3000 * skluz);
+        // Values are only ever shown for the board they were searched for.
         rozestav(*m, {"BBBBBBBB",
                       "BWWWWWWB",
                       "BWBBWBW-",
@@ -363,7 +366,9 @@ private Q_SLOTS:
                       "BWBWBBWW",
                       "BB-WWW--",
                       "BBBBBBB-"});
-        m->prepni_hodnoty();
+        QVERIFY(m->hodnoty_na_desce().isEmpty());
+        QVERIFY(hodnoty_jen_na(*m, {}));
+        m->obnov_hodnoty();
         const QList<QPoint> tahy = legalni_tahy(hrac);
         QVERIFY(tahy.size() >= 2);
         QTRY_COMPARE_WITH_TIMEOUT(m->hodnoty_na_desce().size(), int(tahy.size()), 3000 * skluz);
