@@ -8,6 +8,7 @@
 #include "ai/motor/hodnoty.h"
 #include "ai/motor/motor.h"
 #include "prostredi.h"
+#include "ui/help_texty.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -320,6 +321,10 @@ private Q_SLOTS:
         QVERIFY(!m->pocita_hodnoty());
         QTRY_VERIFY_WITH_TIMEOUT(m->ohlaseni()->text(QAccessible::Name).startsWith(QStringLiteral("Hodnoty tahů vypnuty.")), 1000);
         QVERIFY(!volby::nacti().hodnoty);
+        // The help tells the key with the other keys of the board, and what the values mean.
+        const QString dalsi = temata_napovedy()[4].text;
+        QVERIFY(dalsi.contains(QStringLiteral("Klávesa S řekne stav hry, klávesa O zapne a vypne hodnoty tahů")));
+        QVERIFY(dalsi.contains(QStringLiteral("Hodnoty tahů. Volbou Hodnoty tahů v Nastavení nebo klávesou O")));
     }
 
     // Between two players: drawn on exactly the legal squares of the player on turn, gone

@@ -170,10 +170,10 @@ const std::array<TemaNapovedy, pocet_temat>& temata_napovedy()
                                "pamatuje, do uložených her se nezapisuje."),
                 QStringLiteral("        Hodnoty tahů. Volbou Hodnoty tahů v Nastavení nebo klávesou O na hrací "
                                "desce zapneme a vypneme hodnoty tahů: na každém poli, kam hráč na tahu "
-                               "může táhnout, se malým písmem ukáže, kolik kamenů podle počítače hráč "
-                               "po tomto tahu na konci hry získá navíc (+4) nebo ztratí (−2). Znak ≈ "
-                               "označuje odhad, hodnota bez něj je přesná. Hodnoty se ukazují proti "
-                               "počítači i ve hře dvou hráčů, jen na tahu hráče u tohoto počítače."),
+                               "může táhnout, se malým písmem ukáže, o kolik kamenů hráč po tomto tahu "
+                               "podle počítače hru vyhraje (+4) nebo prohraje (−2). Znak ≈ označuje "
+                               "odhad, hodnota bez něj je přesná. Hodnoty se ukazují proti počítači i ve "
+                               "hře dvou hráčů, jen na tahu hráče u tohoto počítače."),
                 QStringLiteral("        Kliknutí na pole, kam táhnout nelze, pole krátce orámuje červeně.")})},
         {QStringLiteral("Licenční ujednání"),
          radky({QStringLiteral("        Tavrela je svobodný software, šířený zdarma. Můžete ji používat, šířit a "
