@@ -1,6 +1,6 @@
-// The settings screen: how the stones turn, the legal moves marked and valued, the sound and the fit
-// to the screen. Like the help it lies over the screen it was opened from and stops that
-// screen's input; a running game goes on under it. Each change holds at once and is
+// The settings screen: how the stones turn, the legal moves marked and valued, the sound and
+// the fit to the screen. Like the help it lies over the screen it was opened from and stops
+// that screen's input; a running game goes on under it. Each change holds at once and is
 // remembered at once.
 
 #include "platform/platforma.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The player's settings: how the stones turn, the legal moves marked and valued, the sound, and the
-// program fitted to a large screen. Kept in the user's settings beside the computer's
-// strength, never in the save file.
+// The player's settings: how the stones turn, the legal moves marked and valued, the sound,
+// and the program fitted to a large screen. Kept in the user's settings beside the
+// computer's strength, never in the save file.
 
 #include <QSize>
 

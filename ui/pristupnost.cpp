@@ -565,7 +565,7 @@ QString TMain::hodnota_nahlas(QPoint bunka) const
 {
     for (const HodnotaPole& h : hodnoty_na_desce())
         if (h.bunka == bunka) {
-            // A plain minus, which every speech reads; "přibližně" for the sign of an estimate.
+            // A plain minus, which every speech reads; "přibližně" where the board shows "≈".
             const QString cislo = h.skore > 0 ? u'+' + QString::number(h.skore) : QString::number(h.skore);
             return (h.presne ? QStringLiteral(", hodnota ") : QStringLiteral(", hodnota přibližně ")) + cislo;
         }
