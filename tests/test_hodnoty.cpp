@@ -8,6 +8,7 @@
 #include "ai/motor/hodnoty.h"
 #include "ai/motor/motor.h"
 #include "prostredi.h"
+#include "ui/animace.h"
 #include "ui/help_texty.h"
 
 #include <QAccessible>
@@ -338,6 +339,23 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m->hodnoty_na_desce().size(), 4, 3000 * skluz);
         QCOMPARE(bunky(m->hodnoty_na_desce()), legalni_tahy(CERNY));
         QVERIFY(hodnoty_jen_na(*m, legalni_tahy(CERNY)));
+        // Clear of the place of the legal move's ring, which shows beside it when marked.
+        {
+            const QImage obraz = m->Image1->grab().toImage();
+            for (const QPoint b : legalni_tahy(CERNY)) {
+                const QRect kruh = znacka_tahu(b);
+                for (int y = kruh.top(); y <= kruh.bottom(); ++y)
+                    for (int x = kruh.left(); x <= kruh.right(); ++x)
+                        QCOMPARE(obraz.pixelColor(x, y), nebeska);
+            }
+            m->ukazovat_tahy->setChecked(true);
+            const QImage s_kruhy = m->Image1->grab().toImage();
+            for (const QPoint b : legalni_tahy(CERNY)) {
+                QCOMPARE(s_kruhy.pixelColor(znacka_tahu(b).left() + 1, znacka_tahu(b).center().y()), QColor(0, 0, 128));
+                QVERIFY(neco_v_miste_hodnoty(s_kruhy, b));
+            }
+            m->ukazovat_tahy->setChecked(false);
+        }
         // Estimates, each searched within its share of the time (so not alike to the disc,
         // though the opening's four moves are).
         for (const auto& h : m->hodnoty_na_desce())
