@@ -54,7 +54,8 @@ private Q_SLOTS:
             QCOMPARE(obrazovka->role(), QAccessible::Pane);
             QCOMPARE(obrazovka->text(QAccessible::Name), QStringLiteral("Nastavení"));
             for (auto [w, nazev] : {std::pair<QWidget*, const char*>{m->rychlost_animace, "Otáčení kamenů"},
-                                    {m->ukazovat_tahy, "Ukazovat možné tahy"}, {m->zvuk, "Zvuk"},
+                                    {m->ukazovat_tahy, "Ukazovat možné tahy"}, {m->ukazovat_hodnoty, "Hodnoty tahů"},
+                                    {m->zvuk, "Zvuk"},
                                     {m->prizpusobit, "Přizpůsobit velikosti obrazovky"}, {m->zavrit_nastaveni, "Zpět"}})
                 QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), QString::fromUtf8(nazev));
             QCOMPARE(m->rychlost_animace->currentText(), QStringLiteral("vypnuto"));   // as the tests start
@@ -64,14 +65,15 @@ private Q_SLOTS:
             QCOMPARE(m->rychlost_animace->currentText(), QStringLiteral("pomalé"));
             QCOMPARE(m->rychlost_animace->accessibleDescription(), QStringLiteral("pomalé"));
             QCOMPARE(m->animace->delka(), 600);
-            const QList<QWidget*> kruh = {m->ukazovat_tahy, m->zvuk, m->prizpusobit, m->zavrit_nastaveni,
-                                          m->rychlost_animace};
+            const QList<QWidget*> kruh = {m->ukazovat_tahy, m->ukazovat_hodnoty, m->zvuk, m->prizpusobit,
+                                          m->zavrit_nastaveni, m->rychlost_animace};
             for (QWidget* w : kruh) {
                 stiskni(Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), w);
             }
             stiskni(Qt::Key_Tab);
             stiskni(Qt::Key_Space);   // the legal moves marked
+            stiskni(Qt::Key_Tab);
             stiskni(Qt::Key_Tab);
             stiskni(Qt::Key_Space);   // the sound off
             QVERIFY(m->volby_.znacky);

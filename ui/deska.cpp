@@ -19,6 +19,7 @@ void TMain::vytvor_desku()
     animace->nastav_delku(volby::delka_animace(volby_.animace));
     Image1->prekryv = [this](QPainter& p) {
         nakresli_znacky(p);
+        nakresli_hodnoty(p);
         animace->nakresli(p);
     };
     Image1->stisk = [this](Qt::MouseButton tlacitko, QPoint bod) {
@@ -75,6 +76,28 @@ void TMain::obnov_znacky()
 {
     if (volby_.znacky)
         Image1->update();
+    obnov_hodnoty();
+}
+
+QRect TMain::misto_hodnoty(QPoint b)
+{
+    // Below the legal move's ring and within the keyboard's frame: pixels 9..60 across and
+    // 45..62 down of the cell's 70.
+    const QRect bunka = misto_bunky(b);
+    return {bunka.left() + 9, bunka.top() + 45, 52, 18};
+}
+
+void TMain::nakresli_hodnoty(QPainter& p) const
+{
+    const QList<HodnotaPole> hodnoty = hodnoty_na_desce();
+    if (hodnoty.isEmpty())
+        return;
+    p.save();
+    p.setFont(tahoma(11, true));
+    p.setPen(barvy::namornicka);
+    for (const HodnotaPole& h : hodnoty)
+        p.drawText(misto_hodnoty(h.bunka), Qt::AlignCenter, text_hodnoty(h.skore, h.presne));
+    p.restore();
 }
 
 void TMain::zobraz_pole()

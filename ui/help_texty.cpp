@@ -158,14 +158,22 @@ const std::array<TemaNapovedy, pocet_temat>& temata_napovedy()
                 QStringLiteral("        Klávesy na hrací desce. Šipky, Home a End posouvají kurzor po desce, "
                                "název pole napsaný na klávesnici (například d3) na něj kurzor přesune, "
                                "Enter nebo mezerník zahraje tah na pole pod kurzorem. Klávesa S řekne stav "
-                               "hry, F1 otevře tuto nápovědu. Tab a Shift+Tab procházejí ovládací prvky, "
+                               "hry, klávesa O zapne a vypne hodnoty tahů, F1 otevře tuto nápovědu. "
+                               "Tab a Shift+Tab procházejí ovládací prvky, "
                                "Escape zavře nabídku, nápovědu či okno, které leží navrchu."),
                 QStringLiteral("        Nastavení. Tlačítkem Nastavení v okně nové hry nebo v nabídce Menu "
                                "zvolíme rychlost otáčení kamenů (vypnuto, rychlé, normální, pomalé), "
-                               "vyznačování možných tahů na desce, zvuk a přizpůsobení velikosti obrazovky, "
+                               "vyznačování možných tahů na desce, hodnoty tahů, zvuk a přizpůsobení "
+                               "velikosti obrazovky, "
                                "které zvětší celý program podle obrazovky při jeho dalším spuštění. Zvuk "
                                "lze vypnout i spuštěním programu s volbou --mute. Nastavení si program "
                                "pamatuje, do uložených her se nezapisuje."),
+                QStringLiteral("        Hodnoty tahů. Volbou Hodnoty tahů v Nastavení nebo klávesou O na hrací "
+                               "desce zapneme a vypneme hodnoty tahů: na každém poli, kam hráč na tahu "
+                               "může táhnout, se malým písmem ukáže, o kolik kamenů hráč po tomto tahu "
+                               "podle počítače hru vyhraje (+4) nebo prohraje (−2). Znak ≈ označuje "
+                               "odhad, hodnota bez něj je přesná. Hodnoty se ukazují proti počítači i ve "
+                               "hře dvou hráčů, jen na tahu hráče u tohoto počítače."),
                 QStringLiteral("        Kliknutí na pole, kam táhnout nelze, pole krátce orámuje červeně.")})},
         {QStringLiteral("Licenční ujednání"),
          radky({QStringLiteral("        Tavrela je svobodný software, šířený zdarma. Můžete ji používat, šířit a "

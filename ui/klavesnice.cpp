@@ -190,7 +190,7 @@ void TMain::fokus_na_obrazovku()
 QList<QWidget*> TMain::poradi_klaves() const
 {
     if (panel_nastaveni->isVisible())
-        return {rychlost_animace, ukazovat_tahy, zvuk, prizpusobit, zavrit_nastaveni};
+        return {rychlost_animace, ukazovat_tahy, ukazovat_hodnoty, zvuk, prizpusobit, zavrit_nastaveni};
     if (help->isVisible())
         return {TreeView1, RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6, RichEdit7, RichEdit8,
                 SpeedButton8, SpeedButton16};
@@ -289,6 +289,11 @@ bool TMain::Image1KeyDown(int klavesa, const QString& text)
     const QChar znak = text[0].toLower();
     if (znak == u's') {
         ohlas(stav_hry());
+        return true;
+    }
+    // The values of the moves on or off; H would be a column's letter.
+    if (znak == u'o') {
+        prepni_hodnoty();
         return true;
     }
     if (znak >= u'a' && znak <= u'h') {

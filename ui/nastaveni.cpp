@@ -1,6 +1,6 @@
-// The settings screen: how the stones turn, the legal moves marked, the sound and the fit
-// to the screen. Like the help it lies over the screen it was opened from and stops that
-// screen's input; a running game goes on under it. Each change holds at once and is
+// The settings screen: how the stones turn, the legal moves marked and valued, the sound and
+// the fit to the screen. Like the help it lies over the screen it was opened from and stops
+// that screen's input; a running game goes on under it. Each change holds at once and is
 // remembered at once.
 
 #include "platform/platforma.h"
@@ -48,17 +48,21 @@ void TMain::vytvor_nastaveni()
 
     ukazovat_tahy = volba<QCheckBox>(panel_nastaveni, QStringLiteral("Ukazovat možné tahy"), {16, 108, 369, 21});
     ukazovat_tahy->setChecked(volby_.znacky);
-    zvuk = volba<QCheckBox>(panel_nastaveni, QStringLiteral("Zvuk"), {16, 136, 369, 21});
+    ukazovat_hodnoty = volba<QCheckBox>(panel_nastaveni, QStringLiteral("Hodnoty tahů"), {16, 136, 369, 21});
+    ukazovat_hodnoty->setChecked(volby_.hodnoty);
+    ukazovat_hodnoty->setAccessibleDescription(QStringLiteral("Na desce klávesa O."));
+    zvuk = volba<QCheckBox>(panel_nastaveni, QStringLiteral("Zvuk"), {16, 164, 369, 21});
     zvuk->setChecked(volby_.zvuk);
-    prizpusobit = volba<QCheckBox>(panel_nastaveni, QStringLiteral("Přizpůsobit velikosti obrazovky"), {16, 164, 369, 21});
+    // Beside the button "Zpět", as narrow as its text allows.
+    prizpusobit = volba<QCheckBox>(panel_nastaveni, QStringLiteral("Přizpůsobit velikosti obrazovky"), {16, 192, 248, 21});
     prizpusobit->setChecked(volby_.prizpusobit);
     prizpusobit->setAccessibleDescription(QStringLiteral("Projeví se při dalším spuštění."));
-    popisek(panel_nastaveni, QStringLiteral("(při dalším spuštění)"), {40, 185, 0, 0}, tahoma(11), barvy::zluta);
+    popisek(panel_nastaveni, QStringLiteral("(při dalším spuštění)"), {40, 213, 0, 0}, tahoma(11), barvy::zluta);
     zavrit_nastaveni = tlacitko(panel_nastaveni, QStringLiteral("Zpět"), QStringLiteral("zpet"), {272, 192, 113, 41},
                                 &TMain::zavri_nastaveni);
 
     connect(rychlost_animace, &QComboBox::activated, this, obsluha([this] { zmen_nastaveni(); }));
-    for (QCheckBox* c : {ukazovat_tahy, zvuk, prizpusobit})
+    for (QCheckBox* c : {ukazovat_tahy, ukazovat_hodnoty, zvuk, prizpusobit})
         connect(c, &QCheckBox::toggled, this, obsluha([this] { zmen_nastaveni(); }));
     // A fitted program follows the screen it last ran on.
     if (volby_.prizpusobit)
@@ -70,6 +74,7 @@ void TMain::zmen_nastaveni()
     volby::Volby v;
     v.animace = volby::Rychlost(rychlost_animace->currentIndex());
     v.znacky = ukazovat_tahy->isChecked();
+    v.hodnoty = ukazovat_hodnoty->isChecked();
     v.zvuk = zvuk->isChecked();
     v.prizpusobit = prizpusobit->isChecked();
     if (v == volby_)
@@ -81,6 +86,7 @@ void TMain::zmen_nastaveni()
     animace->nastav_delku(volby::delka_animace(v.animace));
     platforma::nastav_zvuk(v.zvuk);
     Image1->update();
+    obnov_hodnoty();
 }
 
 void TMain::zobraz_nastaveni()

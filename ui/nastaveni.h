@@ -1,7 +1,7 @@
 #pragma once
-// The player's settings: how the stones turn, the legal moves marked, the sound, and the
-// program fitted to a large screen. Kept in the user's settings beside the computer's
-// strength, never in the save file.
+// The player's settings: how the stones turn, the legal moves marked and valued, the sound,
+// and the program fitted to a large screen. Kept in the user's settings beside the
+// computer's strength, never in the save file.
 
 #include <QSize>
 
@@ -12,6 +12,7 @@ enum class Rychlost { vypnuto = 0, rychle = 1, normalne = 2, pomalu = 3 };
 struct Volby {
     Rychlost animace = Rychlost::normalne;
     bool znacky = false;        // the legal moves of the player on turn marked
+    bool hodnoty = false;       // the value of every legal move shown on its square
     bool zvuk = true;
     bool prizpusobit = false;   // the whole program scaled to the screen, from the next start
     bool operator==(const Volby&) const = default;

@@ -15,6 +15,7 @@ QSettings soubor()
 }
 const QString klic_animace = QStringLiteral("zobrazeni/animace");
 const QString klic_znacek = QStringLiteral("zobrazeni/mozne_tahy");
+const QString klic_hodnot = QStringLiteral("zobrazeni/hodnoty_tahu");
 const QString klic_zvuku = QStringLiteral("zobrazeni/zvuk");
 const QString klic_prizpusobeni = QStringLiteral("zobrazeni/prizpusobit");
 const QString klic_meritka = QStringLiteral("zobrazeni/meritko");
@@ -28,6 +29,7 @@ Volby nacti()
     if (a >= 0 && a <= 3)
         v.animace = Rychlost(a);
     v.znacky = s.value(klic_znacek, v.znacky).toBool();
+    v.hodnoty = s.value(klic_hodnot, v.hodnoty).toBool();
     v.zvuk = s.value(klic_zvuku, v.zvuk).toBool();
     v.prizpusobit = s.value(klic_prizpusobeni, v.prizpusobit).toBool();
     return v;
@@ -38,6 +40,7 @@ void uloz(const Volby& v)
     QSettings s = soubor();
     s.setValue(klic_animace, int(v.animace));
     s.setValue(klic_znacek, v.znacky);
+    s.setValue(klic_hodnot, v.hodnoty);
     s.setValue(klic_zvuku, v.zvuk);
     s.setValue(klic_prizpusobeni, v.prizpusobit);
 }

@@ -105,6 +105,8 @@ void TMain::zobraz_hrace()
     Label19->setText(jmena[1]);
     Label23->setText(QStringLiteral("Na tahu je ") + jmena[hrac]);
     popis_hrace();
+    // The turn has begun: the values of its moves, if they are shown.
+    obnov_hodnoty();
     // Every start shows the players once all is set: the keyboard's cursor is placed then.
     if (kurzor_od_startu_)
         umisti_kurzor();

@@ -185,8 +185,11 @@ QString PristupnePole::text(QAccessible::Text t) const
     case BILY:
         return texty_desky::bily_kamen + posledni;
     default:
-        return hraje_se_odsud() && spravny_tah(x_, y_, hrac) ? texty_desky::prazdne_pole + texty_desky::mozny_tah
-                                                    : texty_desky::prazdne_pole;
+        if (!hraje_se_odsud() || !spravny_tah(x_, y_, hrac))
+            return texty_desky::prazdne_pole;
+        // With its value when the values are shown and this one has been found.
+        const auto* okno = dynamic_cast<const TMain*>(deska_->plocha()->window());
+        return texty_desky::prazdne_pole + texty_desky::mozny_tah + (okno ? okno->hodnota_nahlas({x_, y_}) : QString());
     }
 }
 
@@ -556,6 +559,17 @@ void TMain::ohlas_kurzor()
         QAccessibleEvent udalost(bunka, QAccessible::Focus);
         QAccessible::updateAccessibility(&udalost);
     }
+}
+
+QString TMain::hodnota_nahlas(QPoint bunka) const
+{
+    for (const HodnotaPole& h : hodnoty_na_desce())
+        if (h.bunka == bunka) {
+            // A plain minus, which every speech reads; "přibližně" where the board shows "≈".
+            const QString cislo = h.skore > 0 ? u'+' + QString::number(h.skore) : QString::number(h.skore);
+            return (h.presne ? QStringLiteral(", hodnota ") : QStringLiteral(", hodnota přibližně ")) + cislo;
+        }
+    return {};
 }
 
 void TMain::popis_hrace()

@@ -5,6 +5,7 @@
 // the saved games in saves/, the connection and its messages in net/, the screens and the
 // drawing in ui/.
 
+#include "ai/motor/hodnoty.h"
 #include "ai/motor/motor.h"
 #include "net/protokol.h"
 #include "platform/platforma.h"
@@ -184,6 +185,31 @@ public:
     // Whether the engine's table has been made (by the first search of a level above 1).
     bool tabulka_motoru() const;
 
+    // --- the value of every legal move (ai/hodnoty_tahu.cpp) -----------------------------------
+    struct HodnotaPole {
+        QPoint bunka;
+        int skore;     // discs, from the view of the player on turn
+        bool presne;   // exact, else an estimate
+    };
+    // The values shown: of the legal moves of the player on turn at this computer, for the
+    // board as it stands, while the setting is on; a move still being searched has none yet.
+    QList<HodnotaPole> hodnoty_na_desce() const;
+    // A value as drawn on its square: "+4", "−2", "0", with "≈" before an estimate.
+    static QString text_hodnoty(int skore, bool presne);
+    // A legal square's value as a screen reader reads it with the cell (", hodnota +4"), or
+    // nothing.
+    QString hodnota_nahlas(QPoint bunka) const;
+    // The turn has begun or ended, or the setting changed: the values searched for the board
+    // as it stands, or dropped.
+    void obnov_hodnoty();
+    // The board's key for the setting: switched over, shown and remembered.
+    void prepni_hodnoty();
+    // Whether the values' worker thread exists: a search runs or its result is on its way.
+    bool pocita_hodnoty() const;
+    void nakresli_hodnoty(QPainter& p) const;
+    // Where a square's value is drawn: below its legal move's ring.
+    static QRect misto_hodnoty(QPoint bunka);
+
     // --- saved games (saves/) -------------------------------------------------------------------
     void nacti_hry();
     void zobraz_hry(QComboBox* seznam);
@@ -246,6 +272,7 @@ public:
     QComboBox* rychlost_animace = nullptr;
     QCheckBox *ukazovat_tahy = nullptr, *zvuk = nullptr, *prizpusobit = nullptr;
     Tlacitko* zavrit_nastaveni = nullptr;
+    QCheckBox* ukazovat_hodnoty = nullptr;   // "Hodnoty tahů"
     Tlacitko* nastaveni_z_nove = nullptr;   // on the new-game screen
     void zobraz_nastaveni();
     void zavri_nastaveni();
@@ -413,6 +440,19 @@ private:
     std::optional<TahMotoru> tah_motoru_;
     bool hleda_tah_ = false;     // the search running is the computer's
     bool ceka_na_tah_ = false;   // the delay is over and its move is still being searched
+    // The values' searches (ai/hodnoty_tahu.cpp): the board they are for, its moves with the
+    // positions after them, the next to search and the values found.
+    Premysleni* premysleni_hodnot_ = nullptr;
+    struct HledaneHodnoty {
+        motor::Pozice pozice;   // from the view of hrac
+        Bunka hrac;
+        std::vector<motor::Po_tahu> tahy;
+        std::size_t dalsi;
+        QList<HodnotaPole> hotove;
+    };
+    std::optional<HledaneHodnoty> hodnoty_;
+    unsigned kolo_hodnot_ = 0;   // a result of an earlier round of searches is dropped
+    void hledej_dalsi_hodnotu();
     // Puts the stone image `kamen` on a picture filled with sky blue shown as transparent.
     void nakresli_kamen_do(Obrazek* obrazek, int kamen);
 

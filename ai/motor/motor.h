@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace motor {
 
@@ -77,5 +78,17 @@ private:
     struct Data;
     Data* data_;
 };
+
+// The value of one legal move to the side to move: the final margin it can expect after the
+// move, in discs from its own view; exact when presne.
+struct Hodnota_tahu {
+    int tah = PAS;
+    int skore = 0;
+    bool presne = false;
+};
+// The value of every legal move of the position, by square (none when the side to move must
+// pass): each move's position searched with `hledani` in turn, within an equal share of the
+// budget. A stop set meanwhile ends it with the moves searched whole before it (hodnoty.h).
+std::vector<Hodnota_tahu> hodnoty_tahu(Hledani& hledani, const Pozice& pozice, const Zadani& zadani);
 
 } // namespace motor
