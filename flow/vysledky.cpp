@@ -52,6 +52,7 @@ void TMain::opust_hru()
     // Leaving stops the game: no clock counting unseen, no computer move on a hidden board.
     Timer1->stop();
     zrus_tah_pocitace();
+    zrus_rozbor();
     // A result box may have come while "Konec hry" asked its question: it goes too, and the
     // board it locked takes input again for the next game.
     vysledky->hide();
