@@ -186,7 +186,20 @@ private Q_SLOTS:
                 radek_chyby = k;
         QVERIFY(radek_chyby >= 0);
         QVERIFY(m->chyby_rozboru->item(radek_chyby)->text().contains(QStringLiteral("ztráta %1 ").arg(hra().ztrata)));
-        QVERIFY(m->chyby_rozboru->count() <= 6);
+        // Each player's own, at most three each, biggest first.
+        for (const QString& jmeno : {QStringLiteral("Eva"), QStringLiteral("Jakub")}) {
+            QList<int> ztraty;
+            for (int k = 0; k < m->chyby_rozboru->count(); ++k) {
+                const QString t = m->chyby_rozboru->item(k)->text();
+                if (!t.startsWith(jmeno + u':'))
+                    continue;
+                const int cislo = t.section(u' ', 1, 1).chopped(1).toInt();
+                QCOMPARE(cislo % 2 == 1, jmeno == QStringLiteral("Eva"));
+                ztraty << t.section(QStringLiteral("ztráta "), 1).section(u' ', 0, 0).toInt();
+            }
+            QVERIFY(!ztraty.isEmpty() && ztraty.size() <= 3);
+            QVERIFY(std::is_sorted(ztraty.rbegin(), ztraty.rend()));
+        }
         // The chart: what each position is worth to black, its end the game's result.
         const auto& graf = m->graf_rozboru->hodnoty();
         QCOMPARE(graf.back(), pocet_kamenu(CERNY) - pocet_kamenu(BILY));
