@@ -16,7 +16,7 @@ void TMain::zobraz_vysledky()
     Image12->update();
     Label10->setText(v.text);
     // A screen reader reads the result with whichever button has the focus.
-    for (Tlacitko* t : {SpeedButton13, SpeedButton14, SpeedButton15})
+    for (Tlacitko* t : {SpeedButton13, SpeedButton14, SpeedButton15, rozbor_z_vysledku})
         t->setAccessibleDescription(v.text);
 
     const bool odveta = typ_hry == lokalni;

@@ -135,6 +135,7 @@ private Q_SLOTS:
         QVERIFY(m->vysledky->isVisible());
         QVERIFY(m->rozbor_z_vysledku->isVisible());
         QCOMPARE(m->rozbor_z_vysledku->text(), QStringLiteral("Rozbor partie"));
+        QCOMPARE(m->rozbor_z_vysledku->accessibleDescription(), m->Label10->text());   // read with the result
         QVERIFY(m->rozbor_z_vysledku->geometry().top() >= m->SpeedButton13->geometry().bottom());
         QVERIFY(m->vysledky->rect().contains(m->rozbor_z_vysledku->geometry()));
         m->SpeedButton15->setFocus(Qt::TabFocusReason);

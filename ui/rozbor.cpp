@@ -63,7 +63,7 @@ std::vector<int> tahy_historie()
     for (qsizetype k = 0; k + 1 < historie.size(); k += 2) {
         const int x = historie[k].digitValue(), y = historie[k + 1].digitValue();
         // Anything off the board is left for the engine's replay to refuse.
-        tahy.push_back(x == 0 && y == 0 ? motor::PAS : x >= 1 && y >= 1 ? misto_v_pozici(x, y) : -1);
+        tahy.push_back(x == 0 && y == 0 ? motor::PAS : x >= 1 && x <= 8 && y >= 1 && y <= 8 ? misto_v_pozici(x, y) : -1);
     }
     return tahy;
 }
@@ -135,7 +135,7 @@ bool TMain::rozbor_bezi() const { return prace_rozboru && prace_rozboru->bezi();
 void TMain::zobraz_rozbor()
 {
     // Only a finished game: the rozbor would tell the player the moves to play.
-    if (!konec || historie.isEmpty())
+    if (!konec || historie.isEmpty() || (panel_rozboru && panel_rozboru->isVisible()))
         return;
     priprav_rozbor();
     odkud_rozboru_ = vysledky->isVisible() ? static_cast<QWidget*>(vysledky)
