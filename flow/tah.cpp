@@ -36,6 +36,7 @@ void TMain::start_proti_pc()
 void TMain::priprav_partii()
 {
     zastav_hledani();
+    zrus_rozbor();
     znovu_.clear();
     historie.clear();
     ListBox1->clear();

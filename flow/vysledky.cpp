@@ -16,7 +16,7 @@ void TMain::zobraz_vysledky()
     Image12->update();
     Label10->setText(v.text);
     // A screen reader reads the result with whichever button has the focus.
-    for (Tlacitko* t : {SpeedButton13, SpeedButton14, SpeedButton15})
+    for (Tlacitko* t : {SpeedButton13, SpeedButton14, SpeedButton15, rozbor_z_vysledku})
         t->setAccessibleDescription(v.text);
 
     const bool odveta = typ_hry == lokalni;
@@ -52,6 +52,7 @@ void TMain::opust_hru()
     // Leaving stops the game: no clock counting unseen, no computer move on a hidden board.
     Timer1->stop();
     zrus_tah_pocitace();
+    zrus_rozbor();
     // A result box may have come while "Konec hry" asked its question: it goes too, and the
     // board it locked takes input again for the next game.
     vysledky->hide();

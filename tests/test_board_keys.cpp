@@ -124,8 +124,12 @@ private Q_SLOTS:
         stiskni(*m, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), m->SpeedButton15);
         stiskni(*m, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m->rozbor_z_vysledku);
+        stiskni(*m, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), m->SpeedButton13);
         stiskni(*m, Qt::Key_Tab, Qt::ShiftModifier);
+        stiskni(*m, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), m->SpeedButton15);
         stiskni(*m, Qt::Key_Return);
         QVERIFY(m->nova->isVisible());
         QCOMPARE(QApplication::focusWidget(), m->Edit1);

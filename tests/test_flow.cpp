@@ -392,7 +392,7 @@ private Q_SLOTS:
         auto main = hra_dvou(p);
         typ_hry = typ;
         main->zobraz_vysledky();
-        QCOMPARE(main->vysledky->pos(), QPoint(183, 207));
+        QCOMPARE(main->vysledky->pos(), QPoint(183, 183));   // 433 × 233, "Rozbor partie" on a row of its own
         QVERIFY(main->vysledky->isVisible());
         QVERIFY(!main->deska->isEnabled());
         QCOMPARE(main->SpeedButton14->isVisible(), odveta);

@@ -78,7 +78,7 @@ private Q_SLOTS:
         for (QWidget* panel : skryte)
             QVERIFY(panel->isHidden());
         QCOMPARE(main.help->size(), QSize(601, 337));
-        QCOMPARE(main.vysledky->size(), QSize(433, 185));
+        QCOMPARE(main.vysledky->size(), QSize(433, 233));   // "Rozbor partie" on a row under the three
         QCOMPARE(main.Panel4->size(), QSize(401, 193));
         QCOMPARE(main.Panel5->size(), QSize(401, 193));
         QCOMPARE(main.nova->barva(), QColor(0, 0, 128));
@@ -97,7 +97,7 @@ private Q_SLOTS:
         Prostredi p({800, 600});
         TMain main;
         QCOMPARE(main.nova->pos(), QPoint(199, 87));
-        const std::pair<QWidget*, QPoint> panely[] = {{main.help, {99, 131}}, {main.vysledky, {183, 207}},
+        const std::pair<QWidget*, QPoint> panely[] = {{main.help, {99, 131}}, {main.vysledky, {183, 183}},
                                                       {main.Panel4, {199, 203}}, {main.Panel5, {199, 203}}};
         for (auto [panel, misto] : panely) {
             main.vycentruj(panel);

@@ -174,7 +174,13 @@ const std::array<TemaNapovedy, pocet_temat>& temata_napovedy()
                                "podle počítače hru vyhraje (+4) nebo prohraje (−2). Znak ≈ označuje "
                                "odhad, hodnota bez něj je přesná. Hodnoty se ukazují proti počítači i ve "
                                "hře dvou hráčů, jen na tahu hráče u tohoto počítače."),
-                QStringLiteral("        Kliknutí na pole, kam táhnout nelze, pole krátce orámuje červeně.")})},
+                QStringLiteral("        Kliknutí na pole, kam táhnout nelze, pole krátce orámuje červeně."),
+                QStringLiteral("        Rozbor partie. Po skončení hry tlačítkem Rozbor partie v okně výsledku "
+                               "nebo v nabídce Menu projde počítač všechny tahy obou hráčů (tlačítkem Zrušit "
+                               "nebo klávesou Escape rozbor přerušíme). U každého tahu ukáže jeho hodnotu v "
+                               "kamenech z pohledu hráče na tahu, nejlepší tah a o kolik kamenů zahraný tah "
+                               "přišel (znak ≈ značí odhad, bez něj je hodnota přesná), dále tři největší "
+                               "chyby každého hráče a graf průběhu hry z pohledu černého.")})},
         {QStringLiteral("Licenční ujednání"),
          radky({QStringLiteral("        Tavrela je svobodný software, šířený zdarma. Můžete ji používat, šířit a "
                                "upravovat za podmínek licence GNU General Public License, jak ji vydala Free "

@@ -131,6 +131,8 @@ Tlacitko* TMain::tlacitko_escape() const
     // Escape means the button that closes the screen holding the focus.
     const QWidget* fokus = focusWidget();
     const auto drzi = [fokus](const QWidget* panel) { return fokus && panel->isAncestorOf(fokus); };
+    if (panel_rozboru && panel_rozboru->isVisible() && drzi(panel_rozboru))
+        return escape_rozboru();
     if (panel_nastaveni->isVisible() && drzi(panel_nastaveni))
         return zavrit_nastaveni;
     if (help->isVisible() && drzi(help))
@@ -189,13 +191,15 @@ void TMain::fokus_na_obrazovku()
 
 QList<QWidget*> TMain::poradi_klaves() const
 {
+    if (panel_rozboru && panel_rozboru->isVisible())
+        return klavesy_rozboru();
     if (panel_nastaveni->isVisible())
         return {rychlost_animace, ukazovat_tahy, ukazovat_hodnoty, zvuk, prizpusobit, zavrit_nastaveni};
     if (help->isVisible())
         return {TreeView1, RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6, RichEdit7, RichEdit8,
                 SpeedButton8, SpeedButton16};
     if (vysledky->isVisible())
-        return {SpeedButton13, SpeedButton14, SpeedButton15};
+        return {SpeedButton13, SpeedButton14, SpeedButton15, rozbor_z_vysledku};
     if (Panel4->isVisible())
         return {SpeedButton11};
     if (Panel5->isVisible())
@@ -211,7 +215,7 @@ QList<QWidget*> TMain::poradi_klaves() const
     }
     if (menu->isVisible())
         return {ComboBox2,  Edit6,        SpeedButton4,     SpeedButton7, SpeedButton6,
-                vratit_tah, znovu_zahrat, nastaveni_z_menu, SpeedButton5};
+                vratit_tah, znovu_zahrat, rozbor_z_menu, nastaveni_z_menu, SpeedButton5};
     if (deska->isVisible())
         return {Image1, ListBox1, SpeedButton9, SpeedButton10};
     return {};

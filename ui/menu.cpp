@@ -97,6 +97,12 @@ void TMain::priprav_menu()
     connect(ComboBox2, &QComboBox::activated, this, obsluha([this] { ComboBox2Change(); }));
     sleduj_seznam(ComboBox2);
     pojmenuj_menu();
+
+    // The rozbor of the finished game, where the take-back pair was: that pair no longer
+    // applies once the result stands.
+    rozbor_z_menu = tlacitko(menu, QStringLiteral("Rozbor partie"), QStringLiteral("poradce"), {16, 360, 177, 44},
+                             &TMain::zobraz_rozbor);
+    rozbor_z_menu->hide();
 }
 
 void TMain::naplni_menu()
@@ -123,6 +129,9 @@ void TMain::SpeedButton10Click()
     const bool vraceni = !konec && (typ_hry == proti_pc || typ_hry == lokalni);
     vratit_tah->setEnabled(vraceni);
     znovu_zahrat->setEnabled(vraceni && !znovu_.isEmpty());
+    for (QWidget* w : {static_cast<QWidget*>(vratit_tah), static_cast<QWidget*>(znovu_zahrat)})
+        w->setVisible(!konec);
+    rozbor_z_menu->setVisible(konec);
     menu->show();
     menu->raise();
     zamer(Edit6);

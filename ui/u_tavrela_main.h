@@ -42,6 +42,12 @@ class Animace;
 class QPainter;
 class Hlasatel;
 class Premysleni;
+class RozborPrace;
+class GrafRozboru;
+class QProgressBar;
+namespace motor {
+struct Rozbor;
+}
 
 class TMain : public QWidget {
 public:
@@ -279,6 +285,36 @@ public:
     // What the screen shows becomes the settings: held at once and remembered.
     void zmen_nastaveni();
 
+    // --- the rozbor of a finished game (ui/rozbor.cpp) -------------------------------------------
+    // Opened from the result box and, once the game has ended, the game menu; over the player
+    // panel. Its controls are built when it first opens; until then they are null.
+    Tlacitko* rozbor_z_vysledku = nullptr;   // in the result box
+    Tlacitko* rozbor_z_menu = nullptr;       // in the game menu, where the take-back pair was
+    Panel* panel_rozboru = nullptr;
+    QLabel *nadpis_rozboru = nullptr, *popis_prubehu = nullptr, *popis_chyb = nullptr;
+    QProgressBar* prubeh_rozboru = nullptr;
+    QListWidget* tahy_rozboru = nullptr;     // every entry of the game, in its order
+    QListWidget* chyby_rozboru = nullptr;    // each side's three biggest mistakes
+    GrafRozboru* graf_rozboru = nullptr;
+    Tlacitko *zrusit_rozbor = nullptr, *zavrit_rozbor = nullptr;
+    RozborPrace* prace_rozboru = nullptr;
+    QTimer* sledovani_rozboru = nullptr;     // reads the worker's progress for the bar
+    // The budget of each search (at most two an entry) at the engine's top level.
+    int cas_rozboru_ms = 400;
+    void zobraz_rozbor();
+    // Zrušit and Zavřít: the work stopped, back to the result box or the menu it came from.
+    void zavri_rozbor();
+    // The work stopped and the screen gone, going back nowhere: a new game, leaving the game.
+    void zrus_rozbor();
+    bool rozbor_bezi() const;   // its worker thread exists
+    // The board as it stood after the game's first n entries; -1 the game as it stands. Until
+    // the board can show a past position this only records what was asked, in prohlizeny_tah.
+    void prohlizej_tah(int n);
+    int prohlizeny_tah = -1;
+    // Its Tab order and the button Escape stands for (ui/klavesnice.cpp).
+    QList<QWidget*> klavesy_rozboru() const;
+    Tlacitko* escape_rozboru() const;
+
     // --- player panel (ui/) ---------------------------------------------------------------------
     void zobraz_panel();
     void zobraz_hrace();
@@ -354,6 +390,11 @@ private:
     void vytvor_menu();
     void vytvor_cekani();
     void vytvor_nastaveni();
+    void priprav_rozbor();
+    void ukaz_prubeh();
+    void ukaz_text_prubehu(const QString& text);
+    void rozbor_hotov(const std::optional<motor::Rozbor>& rozbor);
+    QPointer<QWidget> odkud_rozboru_;   // the result box or the menu it was opened from
     QPointer<QWidget> fokus_pred_nastavenim_;   // gets the focus back when the settings close
     void vytvor_sit();
     void ztis_sit();

@@ -15,4 +15,8 @@ void TMain::vytvor_vysledky()
     SpeedButton13 = tlacitko(vysledky, QStringLiteral("Zavřít"), QStringLiteral("zavrit"), misto, &TMain::SpeedButton13Click);
     SpeedButton14 = tlacitko(vysledky, QStringLiteral("Odveta"), QStringLiteral("odveta"), misto, &TMain::SpeedButton14Click);
     SpeedButton15 = tlacitko(vysledky, QStringLiteral("Konec"), QStringLiteral("konec"), misto, &TMain::SpeedButton15Click);
+    // The rozbor on a row of its own under the three: the row holds no fourth.
+    vysledky->resize(vysledky->width(), 233);
+    rozbor_z_vysledku = tlacitko(vysledky, QStringLiteral("Rozbor partie"), QStringLiteral("poradce"),
+                                 {(vysledky->width() - 177) / 2, 176, 177, 41}, &TMain::zobraz_rozbor);
 }
