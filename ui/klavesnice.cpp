@@ -111,6 +111,12 @@ void TMain::keyPressEvent(QKeyEvent* e)
         tlacitko->click();
         return;
     }
+    // Escape on the board screen ends a review wherever the focus is there.
+    if (e->key() == Qt::Key_Escape && !tlacitko && prohlizi() && deska->isVisible() && deska->isEnabled() &&
+        deska->isAncestorOf(focusWidget())) {
+        platforma::osetri([this] { konec_prohlizeni(); });
+        return;
+    }
     // Escape on the board closes nothing; a blind player hears so, and where the menu is.
     if (e->key() == Qt::Key_Escape && !tlacitko && !e->isAutoRepeat() && deska->isVisible() && deska->isEnabled() &&
         !menu->isVisible() && !vysledky->isVisible() && deska->isAncestorOf(focusWidget())) {
@@ -248,6 +254,8 @@ int radek_znaku(QChar znak)
 
 bool TMain::Image1KeyDown(int klavesa, const QString& text)
 {
+    if (klavesa_prohlizeni(klavesa))
+        return true;
     const QPoint kurzor = Image1->kurzor();
     const auto posun = [&](int dx, int dy) {
         // The first arrow shows the cursor where the start put it; later ones move it,

@@ -238,6 +238,25 @@ public:
     void nakresli_znacky(QPainter& p) const;
     void obnov_znacky();
 
+    // --- reviewing a position of the game (ui/prohlizeni.cpp) --------------------------------------
+    // A line of the move list chosen before its live end shows the board as it stood after
+    // that line; the game goes on underneath, and any move or pass made brings the live board
+    // back. No move is made on a reviewed board: a click or Enter there only ends the review.
+    void nastav_prohlizeni();
+    bool prohlizi() const { return prohlizeny_ >= 0; }
+    // The entries of the record the reviewed position stands after, -1 when the board is live.
+    int prohlizeny_tah() const { return prohlizeny_; }
+    // The position shown while reviewing.
+    std::optional<Pozice> prohlizena_pozice() const;
+    // Back to the live board; the user's own return is told.
+    void konec_prohlizeni(bool ohlasit = true);
+    // Draws the reviewed board over the live picture; false when the board is live.
+    bool nakresli_prohlizeni(QPainter& p) const;
+    // Home, End, the arrows, Escape and Enter while reviewing; false for a key that is not the
+    // review's.
+    bool klavesa_prohlizeni(int klavesa);
+    QLabel* prohlizeni_radek = nullptr;   // says which move is shown and how to go back
+
     // --- settings screen (ui/nastaveni.cpp) ------------------------------------------------------
     // Over the screen it is opened from: the new-game screen's "Nastavení" or the game menu's.
     volby::Volby volby_ = volby::nacti();
@@ -431,6 +450,15 @@ private:
     QStringList znovu_;
     bool hraje_znovu_ = false;
     void zapomen_vracene();
+
+    // Reviewing (ui/prohlizeni.cpp): the line of the move list chosen, the picture of its
+    // position, and the live board's last-move mark to put back.
+    int prohlizeny_ = -1;
+    std::optional<Pozice> prohlizena_;
+    QImage obraz_prohlizeni_;
+    QPoint posledni_zive_;
+    void ukaz_radek(int radek);
+    void prejdi_na_radek(int radek);
 
     // The network's own helpers (net/).
     void cekej(Panel* panel, Obrazek* pruh);
