@@ -75,10 +75,10 @@ void je_prohlizeno(TMain& m, const Obraz& ma_byt, int tahu, const Pozice& zive)
     QCOMPARE(je.cerni, ma_byt.cerni);
     QCOMPARE(je.bili, ma_byt.bili);
     QCOMPARE(je.posledni, ma_byt.posledni);
-    // The line over the board covers its bottom edge; the rest is the recorded picture.
-    const QRect nad_radkem(0, 0, strana_desky, m.prohlizeni_radek->y() - m.Image1->y());
-    QVERIFY(je.deska.copy(nad_radkem) == ma_byt.deska.copy(nad_radkem));
+    QVERIFY(je.deska == ma_byt.deska);
+    // The line under the board, not over it.
     QVERIFY(m.prohlizeni_radek->isVisible());
+    QVERIFY(!m.prohlizeni_radek->geometry().intersects(m.Image1->geometry()));
     QCOMPARE(m.prohlizeni_radek->text(),
              QStringLiteral("Prohlížíte %1. tah. Zpět ke hře: Esc, End nebo klepnutí na desku.").arg(tahu));
 }

@@ -15,7 +15,7 @@
 #include <QTimer>
 
 namespace {
-constexpr int vyska_radku = 24;
+constexpr int vyska_radku = 20;
 
 QString text_radku(int tah)
 {
@@ -138,8 +138,9 @@ void TMain::ukaz_radek(int radek)
     Label15->setText(QString::number(cernych));
     Label13->setText(QString::number(bilych));
     prohlizeni_radek->setText(text_radku(tahu));
-    prohlizeni_radek->setGeometry(Image1->x() + 1, Image1->y() + strana_desky - 1 - vyska_radku, strana_desky - 2,
-                                  vyska_radku);
+    // Under the board, in its margin as high as the letters' above it, where it covers nothing.
+    prohlizeni_radek->setGeometry(Image1->x(), Image1->y() + strana_desky, strana_desky,
+                                  std::min(vyska_radku, Image1->y()));
     prohlizeni_radek->show();
     prohlizeni_radek->raise();
     ohlas(veta_prohlizeni(tahu, ListBox1->item(radek)->text(), cernych, bilych));
