@@ -217,7 +217,7 @@ QList<QWidget*> TMain::poradi_klaves() const
     }
     if (menu->isVisible())
         return {ComboBox2,  Edit6,        SpeedButton4,     SpeedButton7, SpeedButton6,
-                vratit_tah, znovu_zahrat, nastaveni_z_menu, SpeedButton5};
+                vratit_tah, znovu_zahrat, nastaveni_z_menu, zapis_partie, SpeedButton5};
     if (deska->isVisible())
         return {Image1, ListBox1, SpeedButton9, SpeedButton10};
     return {};

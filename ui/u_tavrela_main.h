@@ -33,12 +33,15 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class TSplash;
 class Animace;
 class QPainter;
+class QMenu;
 class Hlasatel;
 class Premysleni;
 
@@ -257,6 +260,19 @@ public:
     bool klavesa_prohlizeni(int klavesa);
     QLabel* prohlizeni_radek = nullptr;   // says which move is shown and how to go back
 
+    // --- the game's record in the game menu (ui/zapis_menu.cpp) ------------------------------------
+    // "Zápis partie" opens its entries: the transcript copied and pasted, the game saved and
+    // read as GGF. A record read starts a game at its position, as a two-player game or one
+    // against the computer, as the user answers.
+    Tlacitko* zapis_partie = nullptr;
+    QMenu* nabidka_zapisu = nullptr;
+    void kopiruj_zapis();
+    void vloz_zapis();
+    void uloz_ggf();
+    void nacti_ggf();
+    // Chooses the GGF file to write (true) or read; a test puts its own choice here.
+    std::function<QString(bool ulozit)> vyber_souboru_ggf;
+
     // --- settings screen (ui/nastaveni.cpp) ------------------------------------------------------
     // Over the screen it is opened from: the new-game screen's "Nastavení" or the game menu's.
     volby::Volby volby_ = volby::nacti();
@@ -459,6 +475,14 @@ private:
     QPoint posledni_zive_;
     void ukaz_radek(int radek);
     void prejdi_na_radek(int radek);
+    // The record's menu (ui/zapis_menu.cpp).
+    void priprav_zapis_menu();
+    void ukaz_nabidku_zapisu();
+    // The history, when it is the whole game and plays to the board; else why not is shown.
+    std::optional<QString> zaznam_pro_zapis();
+    bool lze_zacit_ze_zapisu();
+    void zacni_ze_zapisu(const std::vector<int>& tahy, const QString& cerny, const QString& bily);
+    QString soubor_ggf(bool ulozit);
 
     // The network's own helpers (net/).
     void cekej(Panel* panel, Obrazek* pruh);
