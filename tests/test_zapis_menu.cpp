@@ -216,7 +216,10 @@ private Q_SLOTS:
                                              : QByteArray("RE[?]");
         QVERIFY2(obsah.contains(vysledek), obsah.constData());
 
-        m->start(QStringLiteral("Jiná"), QStringLiteral("Hra"));   // another game meanwhile
+        // Another game meanwhile, by other players: the names come from the file.
+        m->Edit1->setText(QStringLiteral("Jiná"));
+        m->Edit2->setText(QStringLiteral("Hra"));
+        m->start(QStringLiteral("Jiná"), QStringLiteral("Hra"));
         p.zpravy.clear();
         p.odpoved = false;         // two players
         V_MENU(*m, QStringLiteral("Načíst partii (GGF)…"));
