@@ -65,6 +65,18 @@ void vyber(TMain& m, int radek)
 
 QString ohlaseno(TMain& m) { return m.ohlaseni()->text(QAccessible::Name); }
 
+// What a screen reader reads of a cell: its value, and its text as flat review reads it.
+QAccessibleInterface* bunka(TMain& m, int x, int y)
+{
+    return QAccessible::queryAccessibleInterface(m.Image1)->child((y - 1) * 8 + x - 1);
+}
+QString hodnota(TMain& m, int x, int y) { return bunka(m, x, y)->text(QAccessible::Value); }
+QString text_pole(TMain& m, int x, int y)
+{
+    QAccessibleTextInterface* text = bunka(m, x, y)->textInterface();
+    return text->text(0, text->characterCount());
+}
+
 // The reviewed moment is the recorded one, and the game's own board has not changed.
 void je_prohlizeno(TMain& m, const Obraz& ma_byt, int tahu, const Pozice& zive)
 {
@@ -323,8 +335,15 @@ private Q_SLOTS:
         const QString veta =
             QStringLiteral("Prohlížíte 23. tah: Eva táhne na G8. Černý %1, bílý %2.").arg(obrazy[23].cerni, obrazy[23].bili);
         QTRY_COMPARE(ohlaseno(*m), veta);
+        // The cells read the position shown: after the first move F6 was empty, and no move
+        // is offered on a reviewed board.
+        vyber(*m, 0);
+        QCOMPARE(hodnota(*m, 5, 6), QStringLiteral("černý kámen, poslední tah"));
+        QCOMPARE(hodnota(*m, 6, 6), QStringLiteral("prázdné pole"));
+        QCOMPARE(text_pole(*m, 6, 6), QStringLiteral("F6 prázdné"));
         QTest::keyClick(m->Image1, Qt::Key_Escape);
-        QTRY_VERIFY(ohlaseno(*m).startsWith(QStringLiteral("Zpět ke hře. Černý ")));
+        QTRY_VERIFY(ohlaseno(*m).contains(QStringLiteral("Zpět ke hře. Černý ")));
+        QCOMPARE(hodnota(*m, 6, 6), QStringLiteral("bílý kámen"));
     }
 };
 

@@ -62,6 +62,10 @@ void TMain::priprav_zapis_menu()
                             &TMain::ukaz_nabidku_zapisu);
     nabidka_zapisu = new QMenu(zapis_partie);
     nabidka_zapisu->setFont(tahoma(13));
+    nabidka_zapisu->setStyleSheet(QStringLiteral("QMenu { background: rgb(0,0,128); color: white;"
+                                                 " border: 1px solid rgb(166,202,240); }"
+                                                 "QMenu::item { padding: 4px 16px; }"
+                                                 "QMenu::item:selected { background: rgb(166,202,240); color: black; }"));
     const std::pair<QString, void (TMain::*)()> polozky[] = {
         {QStringLiteral("Kopírovat zápis"), &TMain::kopiruj_zapis},
         {QStringLiteral("Vložit zápis"), &TMain::vloz_zapis},
