@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -290,6 +291,51 @@ private Q_SLOTS:
             QVERIFY(m->Timer1->isActive());
         }
         QTRY_VERIFY(!m->premysli());
+    }
+
+    // In a network game the peer's moves arrive in their order while this side reviews: the
+    // first brings the live board back, nothing is sent for the review, and a click on the
+    // reviewed board sends no move.
+    void the_peers_moves_during_a_review()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        const quint16 port = volny_port();
+        m->RadioButton2->setChecked(true);
+        m->Edit1->setText(QStringLiteral("Alena"));
+        m->Edit3->setText(QString::number(port));
+        klikni(m->SpeedButton1);
+        QTcpSocket peer;
+        QByteArray prijato;
+        connect(&peer, &QTcpSocket::readyRead, &peer, [&] { prijato += peer.readAll(); });
+        peer.connectToHost(QHostAddress::LocalHost, port);
+        QTRY_VERIFY_WITH_TIMEOUT(pripojeno && prijato == "$Alena", 5000);
+        peer.write("$Jakub");
+        QTRY_COMPARE_WITH_TIMEOUT(jmena[1], QStringLiteral("Jakub"), 5000);
+        klikni(*m, 4, 3);
+        peer.write("35");
+        QTRY_COMPARE_WITH_TIMEOUT(historie, QStringLiteral("4335"), 5000);
+        const auto zapis = [](QPoint t) { return QByteArray::number(t.x()) + QByteArray::number(t.y()); };
+        const QPoint druhy = *prvni_tah();
+        klikni(*m, druhy.x(), druhy.y());
+        const QByteArray odeslano = "$Alena43" + zapis(druhy);
+        QTRY_COMPARE_WITH_TIMEOUT(prijato, odeslano, 5000);
+        vyber(*m, 0);
+        QCOMPARE(m->prohlizeny_tah(), 1);
+        // The peer's answer comes while the review shows: played, the board live again.
+        const QByteArray odpoved = zapis(*prvni_tah(BILY));
+        peer.write(odpoved);
+        const QString po_odpovedi = QString::fromLatin1("4335" + zapis(druhy) + odpoved);
+        QTRY_COMPARE_WITH_TIMEOUT(historie, po_odpovedi, 5000);
+        QCOMPARE(m->prohlizeny_tah(), -1);
+        // A click on a reviewed board sends nothing; the next move is the next thing read.
+        vyber(*m, 1);
+        const QPoint tah = *prvni_tah();
+        klikni(*m, tah.x(), tah.y());
+        QCOMPARE(historie, po_odpovedi);
+        klikni(*m, tah.x(), tah.y());
+        QTRY_COMPARE_WITH_TIMEOUT(prijato, odeslano + zapis(tah), 5000);
+        peer.abort();
     }
 
     // A resumed game's list is its record played again: every line shows its board. A saved
