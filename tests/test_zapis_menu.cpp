@@ -7,6 +7,8 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <QMenu>
 #include <QTest>
 
@@ -231,6 +233,63 @@ private Q_SLOTS:
         QCOMPARE(jmena[1], QStringLiteral("Jiří Žák"));
         QCOMPARE(konec, skoncila);
         QCOMPARE(m->vysledky->isVisible(), skoncila);
+    }
+
+    // Without a test's choice the file comes from Qt's own dialog, not the desktop's: it works
+    // over the full-screen window and without a desktop. Cancelled, nothing is written.
+    void the_file_comes_from_qts_own_dialog()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        zahraj(*m, QStringLiteral("5646"));
+        QTemporaryDir adresar;
+        const QString cesta = adresar.filePath(QStringLiteral("žluťoučký kůň.ggf"));
+        bool vlastni = false, ulozit = false;
+        const auto vyplnit = [&](bool prijmout) {
+            QTimer::singleShot(0, this, [&, prijmout] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                vlastni = dialog->testOption(QFileDialog::DontUseNativeDialog);
+                ulozit = dialog->acceptMode() == QFileDialog::AcceptSave;
+                if (!prijmout)
+                    return dialog->reject();
+                dialog->selectFile(cesta);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+        };
+        vyplnit(false);
+        V_MENU(*m, QStringLiteral("Uložit partii (GGF)…"));
+        QVERIFY(vlastni && ulozit);
+        QVERIFY(!QFile::exists(cesta));
+        QVERIFY(p.zpravy.isEmpty());
+        vyplnit(true);
+        V_MENU(*m, QStringLiteral("Uložit partii (GGF)…"));
+        QVERIFY(QFile::exists(cesta));
+        vyplnit(true);
+        V_MENU(*m, QStringLiteral("Načíst partii (GGF)…"));
+        QVERIFY(vlastni && !ulozit);
+        QCOMPARE(historie, QStringLiteral("5646"));
+        QCOMPARE(p.zpravy.size(), 2);   // saved, and the question of the game type
+    }
+
+    // A game the history does not hold whole (more than 64 entries) is neither copied nor
+    // saved: the box says why.
+    void a_game_longer_than_the_history()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        zahraj(*m, QStringLiteral("5646"));
+        m->ListBox1->addItem(QStringLiteral("Šárka se vzdává tahu"));   // a line the history lost
+        QGuiApplication::clipboard()->setText(QStringLiteral("před"));
+        V_MENU(*m, QStringLiteral("Kopírovat zápis"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("před"));
+        m->vyber_souboru_ggf = [](bool) { return QString(); };
+        V_MENU(*m, QStringLiteral("Uložit partii (GGF)…"));
+        QCOMPARE(p.zpravy.size(), 2);
+        for (const Zprava& z : p.zpravy)
+            QVERIFY2(z.text.contains(QStringLiteral("víc než 64 tahů")), qPrintable(z.text));
     }
 
     // A damaged file names its fault and starts nothing; a file that cannot be read says so.
