@@ -311,11 +311,25 @@ private Q_SLOTS:
         QCOMPARE(p.zpravy.size(), 1);
         QVERIFY2(p.zpravy[0].text.contains(QStringLiteral("a1")), qPrintable(p.zpravy[0].text));
         QCOMPARE(historie, QStringLiteral("5646"));
+        // Names as the save file can hold them: a character outside its code page left out,
+        // 16 characters at most.
+        {
+            QFile soubor(cesta);
+            QVERIFY(soubor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            soubor.write(QStringLiteral("(;GM[Othello]PB[王 Wang]PW[Přemysl Otakar Druhý]TY[8]B[f5];)").toUtf8());
+        }
+        p.odpoved = false;
+        V_MENU(*m, QStringLiteral("Načíst partii (GGF)…"));
+        QCOMPARE(jmena[0], QStringLiteral("Wang"));
+        QCOMPARE(jmena[1], QStringLiteral("Přemysl Otakar D"));
+        QCOMPARE(historie, QStringLiteral("65"));
+        p.zpravy.clear();
+        zahraj(*m, QStringLiteral("46"));
         m->vyber_souboru_ggf = [&](bool) { return adresar.filePath(QStringLiteral("není.ggf")); };
         V_MENU(*m, QStringLiteral("Načíst partii (GGF)…"));
-        QCOMPARE(p.zpravy.size(), 2);
-        QCOMPARE(p.zpravy[1].ikona, platforma::Ikona::chyba);
-        QCOMPARE(historie, QStringLiteral("5646"));
+        QCOMPARE(p.zpravy.size(), 1);
+        QCOMPARE(p.zpravy[0].ikona, platforma::Ikona::chyba);
+        QCOMPARE(historie, QStringLiteral("6546"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "flow/stav.h"
 #include "flow/vraceni.h"
 #include "flow/zaznam.h"
+#include "platform/kodovani.h"
 #include "platform/platforma.h"
 #include "ui/u_tavrela_main.h"
 
@@ -49,9 +50,10 @@ QString historie_z_tahu(const std::vector<int>& tahy)
     return zaznam;
 }
 
+// A name as a name typed would be: what the save file's code page holds, trimmed, 16 at most.
 QString jmeno_ze_zapisu(const std::string& jmeno, const QString& jinak)
 {
-    const QString j = orizni_jmeno(QString::fromStdString(jmeno)).left(16);
+    const QString j = orizni_jmeno(jen_1250(QString::fromStdString(jmeno))).left(16);
     return j.isEmpty() ? jinak : j;
 }
 } // namespace
