@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 
 namespace {
 constexpr int vyska_radku = 20;
@@ -64,9 +66,8 @@ void TMain::nastav_prohlizeni()
                 if (deska_zije)
                     ukaz_radek(ListBox1->currentRow());
             }));
-    // A move, a pass, a take-back or a new game: the live board is what counts again. Any new
-    // line is followed by the list choosing it, which would end the review too, but not before
-    // the move's own drawing and counts.
+    // A move, a pass, a take-back or a new game: the live board is what counts again, at once
+    // and without a word of its own (the move or the take-back is told).
     const auto zive = [this, deska_zije] {
         if (deska_zije && prohlizi())
             konec_prohlizeni(false);
