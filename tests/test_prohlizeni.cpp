@@ -212,6 +212,12 @@ private Q_SLOTS:
             else
                 JE_PROHLIZENO(*m, obrazy[krok.tahu], krok.tahu, zive);
         }
+        // Escape ends it wherever the focus is on the board screen: on "Vzdát tah" too.
+        vyber(*m, 3);
+        m->SpeedButton9->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(m->SpeedButton9, Qt::Key_Escape);
+        JE_ZIVE(*m, obrazy[n]);
+        m->Image1->setFocus(Qt::TabFocusReason);
         // Live again, the arrows are the cursor's as before.
         QVERIFY(!m->Image1->kurzor_videt());
         QTest::keyClick(m->Image1, Qt::Key_Right);
