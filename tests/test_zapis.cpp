@@ -146,7 +146,8 @@ private Q_SLOTS:
 
     void ggf_tam_a_zpet()
     {
-        for (const int klic : {3, 13, 29, 41}) {
+        int s_pasem = 0;
+        for (const int klic : {1, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61}) {
             Partie p;
             p.cerny = "Eva Černá";
             p.bily = "Žluťoučký kůň [u] \\ konec";
@@ -164,7 +165,9 @@ private Q_SLOTS:
             const std::optional<Chyba> ch = zapis::precti_ggf(text, zpet);
             QVERIFY2(!ch, ch ? ch->zprava.c_str() : "");
             QVERIFY(zpet == p);
+            s_pasem += text.find("[pa]") != std::string::npos;
         }
+        QVERIFY(s_pasem > 0);
     }
 
     // What other programs write: properties in another order, unknown ones, upper case, values
@@ -191,7 +194,7 @@ private Q_SLOTS:
             cerny = !cerny;
         }
         const std::string text = "\xEF\xBB\xBF  (;GM[othello]PW[Kůň]RB[1800.5]TY[8r]PB[a\\]b]RE[+64.00:r]XX[]"
-                                 "BO[8 -------- -------- -------- ---O*--- ---*O--- -------- -------- -------- *]\n"
+                                 "BO [8 -------- -------- -------- ---O*--- ---*O--- -------- -------- -------- *]\n"
                                  + tahy + ";)(;GM[Othello]PB[další];)";
         Partie p;
         const std::optional<Chyba> ch = zapis::precti_ggf(text, p);

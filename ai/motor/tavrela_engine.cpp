@@ -15,6 +15,7 @@
 
 #include "ai/motor/cteni_pozic.h"
 #include "ai/motor/motor.h"
+#include "ai/motor/nboard.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ const char* const navod =
     "  --time MS    čas na jednu pozici v milisekundách místo času úrovně\n"
     "  --solve      přesný výsledek konce hry a nejlepší tah, bez časového omezení\n"
     "  --seed S     semínko náhody (opakovatelné výsledky)\n"
+    "  --nboard     místo pozic příkazy protokolu NBoard (pro programy na rozbor Othella;\n"
+    "               --level a --time platí do prvního „set depth“)\n"
     "  -h, --help     vypíše tento návod a skončí\n"
     "  -v, --version  vypíše verzi programu a skončí\n"
     "\n"
@@ -79,6 +82,7 @@ int main(int argc, char* argv[])
     zadani.uroven = motor::pocet_urovni();
     std::uint64_t seed = 0;
     const char* soubor = nullptr;
+    bool nboard = false;
 
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -98,6 +102,8 @@ int main(int argc, char* argv[])
         }
         if (a == "--solve") {
             zadani.vyresit = true;
+        } else if (a == "--nboard") {
+            nboard = true;
         } else if (a == "--level" || a == "--time" || a == "--seed") {
             const auto h = hodnota(a.c_str());
             if (!h)
@@ -137,6 +143,9 @@ int main(int argc, char* argv[])
         }
     }
     std::istream& vstup = soubor ? static_cast<std::istream&>(f) : std::cin;
+
+    if (nboard)
+        return nboard::relace(vstup, zadani, seed);
 
     motor::Hledani hledani(seed);
     cteni::CteniPozic radky(vstup);

@@ -359,6 +359,9 @@ std::optional<Chyba> precti_ggf(std::string_view text, Partie& partie, bool jiny
         const std::size_t od = i;
         while (i < text.size() && pismeno(text[i]))
             ++i;
+        const std::size_t konec_klice = i;
+        if (i > od)
+            preskoc();
         if (i == od || i >= text.size() || text[i] != '[') {
             const std::size_t k = i < text.size() ? i : od;
             const std::string jak(k < text.size() ? text.substr(k, delka_znaku(text, k)) : std::string_view());
@@ -366,7 +369,7 @@ std::optional<Chyba> precti_ggf(std::string_view text, Partie& partie, bool jiny
                          "Záznam GGF je poškozený: na " + std::to_string(cislo_znaku(text, k)) + ". znaku stojí „" + jak
                              + "“ místo vlastnosti.");
         }
-        Vlastnost v{std::string(text.substr(od, i - od)), {}, od};
+        Vlastnost v{std::string(text.substr(od, konec_klice - od)), {}, od};
         ++i;
         bool uzavrena = false;
         for (; i < text.size(); ++i) {

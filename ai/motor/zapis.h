@@ -32,8 +32,8 @@ struct Partie {
     std::vector<int> tahy;
     std::optional<int> vysledek; // black's final margin in discs, when known (RE)
     std::string misto;           // where it was played (PC); written as "Tavrela" when empty
-    std::string datum;           // DT, as the record has it; left out when empty
-    std::string cas;             // the thinking time (TI), as the record has it; left out when empty
+    std::string datum;           // DT as the record has it ("2027-01-04 13:30:00 GMT"); left out when empty
+    std::string cas;             // each side's thinking time, TI ("15:00"); left out when empty
     // Empty for the standard start; otherwise the position the game began from (GGF's BO),
     // which only precti_ggf with jiny_zacatek set reads.
     std::optional<Zacatek> zacatek;
