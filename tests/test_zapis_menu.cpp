@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QTimer>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -211,6 +212,10 @@ private Q_SLOTS:
         QVERIFY(obsah.startsWith("(;GM[Othello]"));
         QVERIFY(obsah.contains(QStringLiteral("PB[Šárka Čapková]PW[Jiří Žák]").toUtf8()));
         QVERIFY(obsah.contains("B[e6]W[f6]"));
+        QVERIFY2(QRegularExpression(QStringLiteral("DT\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d GMT\\]"))
+                     .match(QString::fromUtf8(obsah))
+                     .hasMatch(),
+                 obsah.constData());
         // The result: black's margin, the empty squares to the winner; none before the end.
         const int cernych = pocet_kamenu(CERNY), bilych = pocet_kamenu(BILY), prazdnych = 64 - cernych - bilych;
         const int rozdil = cernych - bilych + (cernych > bilych ? prazdnych : cernych < bilych ? -prazdnych : 0);

@@ -14,6 +14,7 @@
 #include "ui/u_tavrela_main.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -226,6 +227,7 @@ void TMain::uloz_ggf()
     partie.cerny = jmena[0].toStdString();
     partie.bily = jmena[1].toStdString();
     partie.tahy = tahy_historie(*zaznam);
+    partie.datum = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString() + " GMT";
     // The result only of a game played out; one left or broken off has none.
     zapis::Hra hra;
     for (int t : partie.tahy)
