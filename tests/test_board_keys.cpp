@@ -349,8 +349,8 @@ private Q_SLOTS:
         // "Znovu zahrát" is off with nothing taken back, and Tab passes it.
         QVERIFY(!m->znovu_zahrat->isEnabled());
         const QList<QWidget*> menu = {m->ComboBox2, m->Edit6, m->SpeedButton4, m->SpeedButton7, m->SpeedButton6,
-                                      m->vratit_tah, m->nastaveni_z_menu, m->SpeedButton5};
-        for (int i = 2; i <= 8; ++i) {
+                                      m->vratit_tah, m->nastaveni_z_menu, m->zapis_partie, m->SpeedButton5};
+        for (int i = 2; i <= 9; ++i) {
             stiskni(*m, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), menu[i % menu.size()]);
         }

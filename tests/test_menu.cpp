@@ -58,8 +58,9 @@ private Q_SLOTS:
             {m->Label24, m->menu, {8, 16, 193, 49}},          {m->GroupBox3, m->menu, {16, 72, 177, 169}},
             {m->ComboBox2, m->GroupBox3, {16, 24, 145, 24}},  {m->Edit6, m->GroupBox3, {16, 72, 145, 24}},
             {m->SpeedButton4, m->GroupBox3, {16, 112, 145, 41}}, {m->SpeedButton7, m->menu, {16, 256, 177, 41}},
-            {m->SpeedButton6, m->menu, {16, 312, 177, 41}},   {m->vratit_tah, m->menu, {16, 360, 177, 44}},
-            {m->znovu_zahrat, m->menu, {16, 404, 177, 44}},
+            {m->SpeedButton6, m->menu, {16, 312, 177, 41}},   {m->vratit_tah, m->menu, {16, 360, 177, 38}},
+            {m->znovu_zahrat, m->menu, {16, 398, 177, 38}},   {m->nastaveni_z_menu, m->menu, {16, 436, 177, 33}},
+            {m->zapis_partie, m->menu, {16, 469, 177, 33}},
             {m->SpeedButton5, m->menu, {16, 504, 177, 41}}};
         for (auto [w, rodic, misto] : mista) {
             QCOMPARE(w->parentWidget(), rodic);

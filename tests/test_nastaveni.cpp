@@ -108,7 +108,7 @@ private Q_SLOTS:
         auto m = otevri(p);
         m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
         m->SpeedButton10Click();
-        QCOMPARE(m->nastaveni_z_menu->geometry(), QRect(16, 448, 177, 44));
+        QCOMPARE(m->nastaveni_z_menu->geometry(), QRect(16, 436, 177, 33));
         QCOMPARE(m->nastaveni_z_menu->text(), QStringLiteral("Nastavení"));
         klikni(m->nastaveni_z_menu);
         QVERIFY(m->panel_nastaveni->isVisible());

@@ -18,6 +18,8 @@ void TMain::vytvor_desku()
     animace = new Animace(Image1, ImageList1);
     animace->nastav_delku(volby::delka_animace(volby_.animace));
     Image1->prekryv = [this](QPainter& p) {
+        if (nakresli_prohlizeni(p))
+            return;
         nakresli_znacky(p);
         nakresli_hodnoty(p);
         animace->nakresli(p);
@@ -162,6 +164,9 @@ void TMain::Image1MouseDown(Qt::MouseButton tlacitko, int x, int y)
 {
     if (tlacitko != Qt::LeftButton)
         return;
+    // No move is made on a board that shows an earlier position: the click brings the game back.
+    if (prohlizi())
+        return konec_prohlizeni();
     const QPoint b = bunka_na({x, y});
     if (!hraje_se_odsud())
         return;

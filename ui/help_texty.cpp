@@ -180,7 +180,20 @@ const std::array<TemaNapovedy, pocet_temat>& temata_napovedy()
                                "nebo klávesou Escape rozbor přerušíme). U každého tahu ukáže jeho hodnotu v "
                                "kamenech z pohledu hráče na tahu, nejlepší tah a o kolik kamenů zahraný tah "
                                "přišel (znak ≈ značí odhad, bez něj je hodnota přesná), dále tři největší "
-                               "chyby každého hráče a graf průběhu hry z pohledu černého.")})},
+                               "chyby každého hráče a graf průběhu hry z pohledu černého."),
+                QStringLiteral("        Prohlížení partie. Klepnutím na řádek Historie tahů (nebo šipkami, když "
+                               "má seznam fokus) ukáže deska pozici po tomto tahu i s počty kamenů; pod "
+                               "deskou je napsáno, který tah prohlížíme. Šipky vlevo a vpravo, Home a End "
+                               "procházejí partii. Hra mezitím běží dál: hodiny počítají a počítač i soupeř "
+                               "v síti táhnou, jejich tah desku vrátí do hry. Na prohlížené desce táhnout "
+                               "nelze: Escape, End, poslední řádek historie nebo klepnutí na desku nás vrátí "
+                               "zpět ke hře."),
+                QStringLiteral("        Zápis partie. Tlačítko Zápis partie v nabídce Menu nabízí: Kopírovat "
+                               "zápis (tahy partie do schránky ve tvaru, jaký používají jiné programy a "
+                               "servery, například f5d6c3d3c4), Vložit zápis (partie ze schránky se ověří "
+                               "podle pravidel a začne se v ní hrát proti počítači nebo ve dvou), a uložení "
+                               "či načtení partie v souboru GGF. Špatný zápis program odmítne a řekne, "
+                               "který tah v něm neplatí.")})},
         {QStringLiteral("Licenční ujednání"),
          radky({QStringLiteral("        Tavrela je svobodný software, šířený zdarma. Můžete ji používat, šířit a "
                                "upravovat za podmínek licence GNU General Public License, jak ji vydala Free "

@@ -111,6 +111,12 @@ void TMain::keyPressEvent(QKeyEvent* e)
         tlacitko->click();
         return;
     }
+    // Escape on the board screen ends a review wherever the focus is there.
+    if (e->key() == Qt::Key_Escape && !tlacitko && prohlizi() && deska->isVisible() && deska->isEnabled() &&
+        deska->isAncestorOf(focusWidget())) {
+        platforma::osetri([this] { konec_prohlizeni(); });
+        return;
+    }
     // Escape on the board closes nothing; a blind player hears so, and where the menu is.
     if (e->key() == Qt::Key_Escape && !tlacitko && !e->isAutoRepeat() && deska->isVisible() && deska->isEnabled() &&
         !menu->isVisible() && !vysledky->isVisible() && deska->isAncestorOf(focusWidget())) {
@@ -215,7 +221,7 @@ QList<QWidget*> TMain::poradi_klaves() const
     }
     if (menu->isVisible())
         return {ComboBox2,  Edit6,        SpeedButton4,     SpeedButton7, SpeedButton6,
-                vratit_tah, znovu_zahrat, rozbor_z_menu, nastaveni_z_menu, SpeedButton5};
+                vratit_tah, znovu_zahrat, rozbor_z_menu, nastaveni_z_menu, zapis_partie, SpeedButton5};
     if (deska->isVisible())
         return {Image1, ListBox1, SpeedButton9, SpeedButton10};
     return {};
@@ -252,6 +258,8 @@ int radek_znaku(QChar znak)
 
 bool TMain::Image1KeyDown(int klavesa, const QString& text)
 {
+    if (klavesa_prohlizeni(klavesa))
+        return true;
     const QPoint kurzor = Image1->kurzor();
     const auto posun = [&](int dx, int dy) {
         // The first arrow shows the cursor where the start put it; later ones move it,

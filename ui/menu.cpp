@@ -84,12 +84,13 @@ void TMain::priprav_menu()
 
     // Where the decoration was: what a player looks for during a game.
     const QPixmap zpet = artwork::obrazek(QStringLiteral("zpet"), {32, 32});
-    vratit_tah = new TlacitkoSKlavesami(menu, QStringLiteral("Vrátit tah"), zpet, {16, 360, 177, 44},
+    vratit_tah = new TlacitkoSKlavesami(menu, QStringLiteral("Vrátit tah"), zpet, {16, 360, 177, 38},
                                         texty_desky::klavesy_vraceni);
     znovu_zahrat = new TlacitkoSKlavesami(menu, QStringLiteral("Znovu zahrát"), zpet.transformed(QTransform().scale(-1, 1)),
-                                          {16, 404, 177, 44}, texty_desky::klavesy_opakovani);
-    nastaveni_z_menu = tlacitko(menu, QStringLiteral("Nastavení"), QStringLiteral("menu"), {16, 448, 177, 44},
+                                          {16, 398, 177, 38}, texty_desky::klavesy_opakovani);
+    nastaveni_z_menu = tlacitko(menu, QStringLiteral("Nastavení"), QStringLiteral("menu"), {16, 436, 177, 33},
                                 &TMain::zobraz_nastaveni);
+    priprav_zapis_menu();
     connect(vratit_tah, &QAbstractButton::clicked, this, obsluha([this] { vrat_z_menu(); }));
     connect(znovu_zahrat, &QAbstractButton::clicked, this, obsluha([this] { znovu_z_menu(); }));
 
@@ -100,7 +101,7 @@ void TMain::priprav_menu()
 
     // The rozbor of the finished game, where the take-back pair was: that pair no longer
     // applies once the result stands.
-    rozbor_z_menu = tlacitko(menu, QStringLiteral("Rozbor partie"), QStringLiteral("poradce"), {16, 360, 177, 44},
+    rozbor_z_menu = tlacitko(menu, QStringLiteral("Rozbor partie"), QStringLiteral("poradce"), {16, 360, 177, 38},
                              &TMain::zobraz_rozbor);
     rozbor_z_menu->hide();
 }

@@ -166,6 +166,21 @@ private:
     mutable std::array<QAccessible::Id, 64> ids_{};
 };
 
+// The earlier position the board shows while the game is reviewed, if any.
+std::optional<Pozice> prohlizena(const Plocha* plocha)
+{
+    const auto* okno = dynamic_cast<const TMain*>(plocha->window());
+    return okno ? okno->prohlizena_pozice() : std::nullopt;
+}
+
+// The stone a cell shows: the reviewed position's while the board shows an earlier move.
+Bunka kamen_v_poli(const Plocha* plocha, int x, int y)
+{
+    if (const std::optional<Pozice> pozice = prohlizena(plocha))
+        return (*pozice)[misto_v_pozici(x, y)];
+    return pole[x][y];
+}
+
 bool PristupnePole::isValid() const { return deska_->isValid(); }
 QWindow* PristupnePole::window() const { return deska_->window(); }
 QAccessibleInterface* PristupnePole::parent() const { return deska_; }
@@ -179,13 +194,15 @@ QString PristupnePole::text(QAccessible::Text t) const
     if (t != QAccessible::Value && t != QAccessible::Description)
         return {};
     const QString posledni = deska_->plocha()->posledni_tah() == QPoint(x_, y_) ? QStringLiteral(", poslední tah") : QString();
-    switch (pole[x_][y_]) {
+    const Plocha* plocha = deska_->plocha();
+    switch (kamen_v_poli(plocha, x_, y_)) {
     case CERNY:
         return texty_desky::cerny_kamen + posledni;
     case BILY:
         return texty_desky::bily_kamen + posledni;
     default:
-        if (!hraje_se_odsud() || !spravny_tah(x_, y_, hrac))
+        // A reviewed board has no moves to make.
+        if (prohlizena(plocha) || !hraje_se_odsud() || !spravny_tah(x_, y_, hrac))
             return texty_desky::prazdne_pole;
         // With its value when the values are shown and this one has been found.
         const auto* okno = dynamic_cast<const TMain*>(deska_->plocha()->window());
@@ -196,7 +213,8 @@ QString PristupnePole::text(QAccessible::Text t) const
 QString PristupnePole::cely_text() const
 {
     // Short: a screen reader reads this before the cell's description on focus as well.
-    const char* kamen = pole[x_][y_] == CERNY ? "černý" : pole[x_][y_] == BILY ? "bílý" : "prázdné";
+    const Bunka b = kamen_v_poli(deska_->plocha(), x_, y_);
+    const char* kamen = b == CERNY ? "černý" : b == BILY ? "bílý" : "prázdné";
     return nazev_pole(x_, y_) + u' ' + QString::fromUtf8(kamen);
 }
 

@@ -64,6 +64,7 @@ TMain::TMain() : QWidget(nullptr)
     vytvor_sit();
     nastav_klavesnici();
     nastav_vraceni();
+    nastav_prohlizeni();
 
     // The rules draw every stone they place or turn through the board view.
     nastav_kreslic([this](int x, int y, Bunka kamen) { vykresli_kamen(x, y, kamen); });

@@ -34,12 +34,15 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class TSplash;
 class Animace;
 class QPainter;
+class QMenu;
 class Hlasatel;
 class Premysleni;
 class RozborPrace;
@@ -269,6 +272,38 @@ public:
     QList<QPoint> znacene_tahy() const;
     void nakresli_znacky(QPainter& p) const;
     void obnov_znacky();
+
+    // --- reviewing a position of the game (ui/prohlizeni.cpp) --------------------------------------
+    // A line of the move list chosen before its live end shows the board as it stood after
+    // that line; the game goes on underneath, and any move or pass made brings the live board
+    // back. No move is made on a reviewed board: a click or Enter there only ends the review.
+    void nastav_prohlizeni();
+    bool prohlizi() const { return prohlizeny_ >= 0; }
+    // The entries of the record the reviewed position stands after, -1 when the board is live.
+    int prohlizeny_tah() const { return prohlizeny_; }
+    // The position shown while reviewing.
+    std::optional<Pozice> prohlizena_pozice() const;
+    // Back to the live board; the user's own return is told.
+    void konec_prohlizeni(bool ohlasit = true);
+    // Draws the reviewed board over the live picture; false when the board is live.
+    bool nakresli_prohlizeni(QPainter& p) const;
+    // Home, End, the arrows, Escape and Enter while reviewing; false for a key that is not the
+    // review's.
+    bool klavesa_prohlizeni(int klavesa);
+    QLabel* prohlizeni_radek = nullptr;   // says which move is shown and how to go back
+
+    // --- the game's record in the game menu (ui/zapis_menu.cpp) ------------------------------------
+    // "Zápis partie" opens its entries: the transcript copied and pasted, the game saved and
+    // read as GGF. A record read starts a game at its position, as a two-player game or one
+    // against the computer, as the user answers.
+    Tlacitko* zapis_partie = nullptr;
+    QMenu* nabidka_zapisu = nullptr;
+    void kopiruj_zapis();
+    void vloz_zapis();
+    void uloz_ggf();
+    void nacti_ggf();
+    // Chooses the GGF file to write (true) or read; a test puts its own choice here.
+    std::function<QString(bool ulozit)> vyber_souboru_ggf;
 
     // --- settings screen (ui/nastaveni.cpp) ------------------------------------------------------
     // Over the screen it is opened from: the new-game screen's "Nastavení" or the game menu's.
@@ -512,6 +547,23 @@ private:
     QStringList znovu_;
     bool hraje_znovu_ = false;
     void zapomen_vracene();
+
+    // Reviewing (ui/prohlizeni.cpp): the line of the move list chosen, the picture of its
+    // position, and the live board's last-move mark to put back.
+    int prohlizeny_ = -1;
+    std::optional<Pozice> prohlizena_;
+    QImage obraz_prohlizeni_;
+    QPoint posledni_zive_;
+    void ukaz_radek(int radek);
+    void prejdi_na_radek(int radek);
+    // The record's menu (ui/zapis_menu.cpp).
+    void priprav_zapis_menu();
+    void ukaz_nabidku_zapisu();
+    // The history, when it is the whole game and plays to the board; else why not is shown.
+    std::optional<QString> zaznam_pro_zapis();
+    bool lze_zacit_ze_zapisu();
+    void zacni_ze_zapisu(const std::vector<int>& tahy, const QString& cerny, const QString& bily);
+    QString soubor_ggf(bool ulozit);
 
     // The network's own helpers (net/).
     void cekej(Panel* panel, Obrazek* pruh);

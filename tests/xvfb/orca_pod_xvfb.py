@@ -282,6 +282,23 @@ def poradce(program, orca):
     navrat_na_desku(program, orca, "shift+Tab", "po Shift+Tab")
 
 
+def prohlizeni(program, orca):
+    """A move of the list looked back at: Orca tells which, the line and the counts of then;
+    Escape goes back to the game, told too."""
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TEXT), "pole se jménem")
+    xdotool("type", "--delay", "15", "Alena")
+    klavesy("Return")
+    program.deska = cekej(lambda: program.prvek(pyatspi.ROLE_PANEL, "Hrací deska"), "deska")
+    cekej(lambda: fokus_je(program, pyatspi.ROLE_TABLE_CELL), "kurzor na desce")
+    # The cursor stands on a legal move: Enter plays it, and the computer answers.
+    krok(orca, "Return", "Orca řekne tah počítače", lambda v: re.search(r"(?<!Alena) táhne na [A-H][1-8]", spojene(v)))
+    klavesy("Tab")
+    cekej(lambda: not fokus_je(program, pyatspi.ROLE_TABLE_CELL), "Tab na seznam tahů")
+    krok(orca, "Up", "Orca řekne prohlížený tah",
+         lambda v: re.search(r"Prohlížíte 1\. tah: Alena táhne na [A-H][1-8]\. Černý 4, bílý 1\.", spojene(v)))
+    krok(orca, "Escape", "Orca řekne návrat ke hře", obsahuje("Zpět ke hře. Černý "))
+
+
 def cekani(program, orca):
     """The server's waiting screen, told as it shows; Escape cancels it."""
     cekej(lambda: fokus_je(program, pyatspi.ROLE_TEXT), "pole se jménem")
@@ -512,7 +529,7 @@ def main():
             raise Selhani("rozložení klávesnice není české: %r" % rozlozeni)
         # Each part in a program of its own, so that one failing leaves the others to run.
         vse = ((slova,), (prvni_enter,), (seznam_slotu, obnoveni), (hraj, napoveda), (cekani,), (poradce,),
-               (obnoveni_s_radou,), (pas_pocitace,))
+               (obnoveni_s_radou,), (pas_pocitace,), (prohlizeni,))
         vybrane = sys.argv[2:]   # the parts named, for two halves in two runs
         for cast in vse:
             if vybrane and cast[0].__name__ not in vybrane:
