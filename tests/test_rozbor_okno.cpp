@@ -171,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(m->tahy_rozboru->count(), n);
         QCOMPARE(m->graf_rozboru->hodnoty().size(), std::size_t(n));
         QCOMPARE(m->tahy_rozboru->currentRow(), n - 1);
-        QCOMPARE(m->prohlizeny_tah, n);
+        QCOMPARE(m->prohlizeny_tah(), -1);   // after the last move: the board as the game ended
 
         // The blunder with its exact loss, as its line reads and among its player's mistakes.
         const int i = hra().chyba;
@@ -213,13 +213,13 @@ private Q_SLOTS:
         stiskni(Qt::Key_Down);
         QCOMPARE(m->tahy_rozboru->currentRow(), 1);
         QCOMPARE(m->graf_rozboru->oznaceny(), 1);
-        QCOMPARE(m->prohlizeny_tah, 2);
+        QCOMPARE(m->prohlizeny_tah(), 2);
         QCOMPARE(QAccessible::queryAccessibleInterface(m->tahy_rozboru)->child(1)->text(QAccessible::Name),
                  m->tahy_rozboru->item(1)->text());
         // A click on the chart at the blunder.
         QTest::mouseClick(m->graf_rozboru, Qt::LeftButton, {}, m->graf_rozboru->bod(i).toPoint());
         QCOMPARE(m->tahy_rozboru->currentRow(), i);
-        QCOMPARE(m->prohlizeny_tah, i + 1);
+        QCOMPARE(m->prohlizeny_tah(), i + 1);
         m->tahy_rozboru->setCurrentRow(0);
         // Tab to the mistakes, a mistake chosen goes to its move.
         stiskni(Qt::Key_Tab);
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QCOMPARE(m->chyby_rozboru->currentRow(), radek_chyby);
         QCOMPARE(m->tahy_rozboru->currentRow(), i);
         QCOMPARE(m->graf_rozboru->oznaceny(), i);
-        QCOMPARE(m->prohlizeny_tah, i + 1);
+        QCOMPARE(m->prohlizeny_tah(), i + 1);
         stiskni(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), m->zavrit_rozbor);
         stiskni(Qt::Key_Tab);
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QVERIFY(m->panel_rozboru->isHidden());
         QVERIFY(m->vysledky->isVisible());
         QVERIFY(!m->deska->isEnabled());
-        QCOMPARE(m->prohlizeny_tah, -1);   // the board back to the game as it ended
+        QCOMPARE(m->prohlizeny_tah(), -1);   // the board back to the game as it ended
         QCOMPARE(QApplication::focusWidget(), m->rozbor_z_vysledku);
     }
 
@@ -267,7 +267,7 @@ private Q_SLOTS:
         QVERIFY(m->rozbor_z_menu->isEnabled());
         QVERIFY(!m->vratit_tah->isVisible());
         QVERIFY(!m->znovu_zahrat->isVisible());
-        QCOMPARE(m->rozbor_z_menu->geometry(), QRect(16, 360, 177, 44));
+        QCOMPARE(m->rozbor_z_menu->geometry(), QRect(16, 360, 177, 38));
         m->Edit6->setFocus(Qt::TabFocusReason);
         for (int k = 0; k < 4 && QApplication::focusWidget() != m->rozbor_z_menu; ++k)
             stiskni(Qt::Key_Tab);

@@ -272,8 +272,11 @@ void TMain::zrus_rozbor()
 
 void TMain::prohlizej_tah(int n)
 {
-    // Until the board can show a past position, the rozbor only records which it asks for.
-    prohlizeny_tah = n;
+    // The move list's line of the entry: the review shows it, or the live board for its end.
+    if (n >= 1 && n <= ListBox1->count())
+        prejdi_na_radek(n - 1);
+    else
+        konec_prohlizeni(false);
 }
 
 QList<QWidget*> TMain::klavesy_rozboru() const

@@ -342,10 +342,9 @@ public:
     // The work stopped and the screen gone, going back nowhere: a new game, leaving the game.
     void zrus_rozbor();
     bool rozbor_bezi() const;   // its worker thread exists
-    // The board as it stood after the game's first n entries; -1 the game as it stands. Until
-    // the board can show a past position this only records what was asked, in prohlizeny_tah.
+    // The board as it stood after the game's first n entries, by the review of the move list;
+    // -1 (or the whole game) the game as it stands.
     void prohlizej_tah(int n);
-    int prohlizeny_tah = -1;
     // Its Tab order and the button Escape stands for (ui/klavesnice.cpp).
     QList<QWidget*> klavesy_rozboru() const;
     Tlacitko* escape_rozboru() const;
