@@ -15,8 +15,12 @@
 
 #include "ai/motor/cteni_pozic.h"
 #include "ai/motor/motor.h"
+#include "ai/motor/vlakna.h"
 
 namespace {
+
+// More threads than any machine it runs on has cores would only slow the search.
+constexpr int nejvic_vlaken = 256;
 
 const char* const navod =
     "Použití: tavrela-engine [VOLBY] [SOUBOR]\n"
@@ -31,6 +35,8 @@ const char* const navod =
     "  --time MS    čas na jednu pozici v milisekundách místo času úrovně\n"
     "  --solve      přesný výsledek konce hry a nejlepší tah, bez časového omezení\n"
     "  --seed S     semínko náhody (opakovatelné výsledky)\n"
+    "  --threads N  počet vláken hledání, 1 až %d (bez volby %d: všechna jádra počítače\n"
+    "               kromě jednoho); opakovatelné výsledky dává jen jedno vlákno\n"
     "  -h, --help     vypíše tento návod a skončí\n"
     "  -v, --version  vypíše verzi programu a skončí\n"
     "\n"
@@ -38,7 +44,7 @@ const char* const navod =
 
 void vypis_navod(std::FILE* kam)
 {
-    std::fprintf(kam, navod, motor::pocet_urovni());
+    std::fprintf(kam, navod, motor::pocet_urovni(), nejvic_vlaken, motor::vychozi_pocet_vlaken());
     for (int u = 1; u <= motor::pocet_urovni(); ++u)
         std::fprintf(kam, "  %d  %s (%d ms)\n", u, motor::nazev_urovne(u).c_str(), motor::cas_urovne(u));
 }
@@ -98,7 +104,7 @@ int main(int argc, char* argv[])
         }
         if (a == "--solve") {
             zadani.vyresit = true;
-        } else if (a == "--level" || a == "--time" || a == "--seed") {
+        } else if (a == "--level" || a == "--time" || a == "--seed" || a == "--threads") {
             const auto h = hodnota(a.c_str());
             if (!h)
                 return chyba_volby("volbě " + a + " chybí hodnota");
@@ -113,6 +119,12 @@ int main(int argc, char* argv[])
                 if (!t || *t < 0)
                     return chyba_volby("čas musí být počet milisekund, ne „" + *h + "“");
                 zadani.cas_ms = *t;
+            } else if (a == "--threads") {
+                const auto n = cislo<int>(*h);
+                if (!n || *n < 1 || *n > nejvic_vlaken)
+                    return chyba_volby("počet vláken musí být číslo od 1 do " + std::to_string(nejvic_vlaken)
+                                       + ", ne „" + *h + "“");
+                zadani.vlakna = *n;
             } else {
                 const auto s = cislo<std::uint64_t>(*h);
                 if (!s)
