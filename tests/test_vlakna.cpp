@@ -11,9 +11,11 @@
 
 #include "ai/motor/deska.h"
 #include "ai/motor/hledani.h"
+#include "ai/motor/hodnoceni.h"
 #include "ai/motor/motor.h"
 #include "ai/motor/tabulka.h"
 #include "ai/motor/urovne.h"
+#include "ai/motor/vahy_programu.h"
 #include "ai/motor/vlakna.h"
 
 Q_DECLARE_METATYPE(motor::Pozice)
@@ -111,6 +113,13 @@ class TestVlakna : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The learned weights are decoded by the top level's first search, which no stop
+        // flag cuts short: here, before any search is timed.
+        QVERIFY(vzory::vahy_programu());
+    }
+
     // A legal move from every kind of position, at every level that searches.
     void legalni_tah_data()
     {
@@ -235,6 +244,34 @@ private Q_SLOTS:
         QCOMPARE(vlaken_procesu(), pred);
         h.reset();
         QCOMPARE(vlaken_procesu(), pred);
+    }
+
+    // A helper thread ends once the threads' search is over, with no budget and no stop flag
+    // set: the main thread's end is enough.
+    void pomocnik_konci_s_hlavnim()
+    {
+        const Pozice p = nahodna_pozice(80, 20);
+        Tabulka t(std::size_t(1) << 20);
+        const Nastaveni n;   // to the end of the game, with no budget
+        std::atomic<bool> konec{false}, nouze{false}, hotovo{false};
+        Vysledek v;
+        Hodiny::time_point skoncil;
+        std::thread vlakno([&] {
+            Nahoda r(1);
+            v = prohledej(p, n, vychozi_vahy(), &t, &nouze, r, Vlakno{1, &konec});
+            skoncil = Hodiny::now();
+            hotovo = true;
+        });
+        const auto ukonceno = Hodiny::now();
+        konec = true;
+        // Should it not end, the emergency flag ends it for the test to fail.
+        while (!hotovo && Hodiny::now() - ukonceno < std::chrono::seconds(2 * skluz))
+            std::this_thread::yield();
+        nouze = true;
+        vlakno.join();
+        const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(skoncil - ukonceno).count() / 1000.0;
+        QVERIFY2(ms <= 10.0 * skluz, qPrintable(QString::number(ms) + " ms"));
+        QVERIFY(legalni(p, v.tah) && v.tah != PAS);
     }
 
     // The budget holds on several threads: the first search, which makes the table too, and

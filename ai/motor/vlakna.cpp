@@ -32,7 +32,8 @@ Vysledek prohledej_vlakny(const Pozice& p, const Nastaveni& n, const Vahy& vahy,
             pomocnici.emplace_back([&, i] {
                 Nahoda vlastni{std::uint64_t(i)};
                 Vysledek& v = vysledky[std::size_t(i)];
-                v = prohledej(p, pomocna, vahy, tabulka, stop, vlastni, Vlakno{i, &konec});
+                // The caller's flag is the main thread's to watch: the helpers end with it.
+                v = prohledej(p, pomocna, vahy, tabulka, nullptr, vlastni, Vlakno{i, &konec});
                 // Solved: the others need search no more.
                 if (v.presne && n.nahoda == 0)
                     konec.store(true, std::memory_order_relaxed);
