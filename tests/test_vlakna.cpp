@@ -304,6 +304,9 @@ private Q_SLOTS:
     // what one does.
     void uzly_vsech_vlaken()
     {
+#ifdef TAVRELA_TSAN
+        QSKIP("the thread checker's build does not run threads side by side at full speed");
+#endif
         const Pozice p = nahodna_pozice(79, 20);
         std::uint64_t uzly[2];
         for (const int vlakna : {1, 4}) {
