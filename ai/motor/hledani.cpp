@@ -298,6 +298,18 @@ Vysledek prohledej(const Pozice& p, const Nastaveni& n, const Vahy& vahy, Tabulk
         }
     }
 
+    if (resit && !k.prerusen && vlakno.cislo > 0) {
+        // A helper solves the root's moves first, each from its own on: the main thread's
+        // search of the root, and the other helpers', then find them in the table.
+        for (int j = 0; j < pocet_tahu && !k.prerusen; ++j) {
+            const Koren& c = koren[(vlakno.cislo + j) % pocet_tahu];
+            vyres_okno(zahraj(p, c.pole, c.otoc), -1, 1, k);
+        }
+        for (int j = 0; j < pocet_tahu && !k.prerusen; ++j) {
+            const Koren& c = koren[(vlakno.cislo + j) % pocet_tahu];
+            vyres(zahraj(p, c.pole, c.otoc), k, r.hloubka > 0 ? na_kameny(-c.skore) : BEZ_ODHADU);
+        }
+    }
     if (resit && !k.prerusen) {
         const Reseni res = vyres(p, k, r.hloubka > 0 ? r.skore : BEZ_ODHADU);
         if (res.hotovo) {
