@@ -726,7 +726,12 @@ private Q_SLOTS:
             pr.waitForReadyRead(1);
         }
         QVERIFY(pr.canReadLine());
-        QCOMPARE(nejvic, zaklad + 2);
+#ifdef TAVRELA_TSAN
+        const int navic = 1;   // the thread checker's own, started with the program's second
+#else
+        const int navic = 0;
+#endif
+        QCOMPARE(nejvic, zaklad + 2 + navic);
         pr.closeWriteChannel();
         QVERIFY(pr.waitForFinished(10000));
         QCOMPARE(pr.exitCode(), 0);
