@@ -34,7 +34,7 @@ case "${1:-}" in
     --thread)
         sestaveni=build-tsan
         volby_cmake=(-DTAVRELA_WERROR=ON -DTAVRELA_TSAN=ON)
-        cile=(test_levels test_engine test_rozbor test_nboard test_hodnoty test_rozbor_okno)
+        cile=(test_levels test_engine test_rozbor test_nboard test_hodnoty test_rozbor_okno test_vlakna)
         testy="^($(IFS='|'; echo "${cile[*]}"))\$"
         # Any report fails the test; Debian's Qt is not built for the thread checker, so
         # reports from inside it are suppressed, each with its reason.

@@ -670,7 +670,7 @@ private Q_SLOTS:
         f.close();
 
         QProcess pr;
-        pr.start(QStringLiteral(TAVRELA_ENGINE), {QStringLiteral("--solve"), f.fileName()});
+        pr.start(QStringLiteral(TAVRELA_ENGINE), {QStringLiteral("--solve"), QStringLiteral("--threads"), QStringLiteral("3"), f.fileName()});
         QVERIFY(pr.waitForFinished(60000));
         QCOMPARE(pr.exitStatus(), QProcess::NormalExit);
         QCOMPARE(pr.exitCode(), 2);
@@ -705,6 +705,38 @@ private Q_SLOTS:
         QCOMPARE(ziva.exitCode(), 0);
     }
 
+    // --threads N: the search of the analyser runs on N threads, not on the default number.
+    void analyzator_vlakna()
+    {
+        QProcess pr;
+        pr.start(QStringLiteral(TAVRELA_ENGINE), {QStringLiteral("--threads"), QStringLiteral("3"), QStringLiteral("--time"),
+                                                  QStringLiteral("%1").arg(600 * skluz)});
+        QVERIFY(pr.waitForStarted());
+        const QString ulohy = QStringLiteral("/proc/%1/task").arg(pr.processId());
+        const auto vlaken = [&] { return int(QDir(ulohy).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); };
+        // Waiting for its input, it runs on the threads it starts with.
+        const int zaklad = vlaken();
+        QVERIFY(zaklad >= 1);
+        pr.write(radek(nahodna_pozice(81, 20), true) + "\n");
+        int nejvic = zaklad;
+        QElapsedTimer hodiny;
+        hodiny.start();
+        while (!pr.canReadLine() && hodiny.elapsed() < 20000 * skluz) {
+            nejvic = std::max(nejvic, vlaken());
+            pr.waitForReadyRead(1);
+        }
+        QVERIFY(pr.canReadLine());
+#ifdef TAVRELA_TSAN
+        const int navic = 1;   // the thread checker's own, started with the program's second
+#else
+        const int navic = 0;
+#endif
+        QCOMPARE(nejvic, zaklad + 2 + navic);
+        pr.closeWriteChannel();
+        QVERIFY(pr.waitForFinished(10000));
+        QCOMPARE(pr.exitCode(), 0);
+    }
+
     void analyzator_chyby_data()
     {
         QTest::addColumn<QStringList>("argumenty");
@@ -723,6 +755,10 @@ private Q_SLOTS:
                                 << "úroveň musí být číslo od 1";
         QTest::newRow("cas") << QStringList{QStringLiteral("--time"), QStringLiteral("x")} << dobra << 2 << "čas musí";
         QTest::newRow("volba") << QStringList{QStringLiteral("--fast")} << dobra << 2 << "neznámá volba";
+        for (const char* n : {"0", "-1", "x", "3x", "257"})
+            QTest::addRow("vlakna %s", n) << QStringList{QStringLiteral("--threads"), QString::fromLatin1(n)} << dobra
+                                          << 2 << "počet vláken musí být číslo od 1 do 256";
+        QTest::newRow("vlakna bez hodnoty") << QStringList{QStringLiteral("--threads")} << dobra << 2 << "chybí hodnota";
         QTest::newRow("soubor") << QStringList{QStringLiteral("/nonexistent/x")} << dobra << 1 << "nelze otevřít";
         QTest::newRow("navod") << QStringList{QStringLiteral("--help")} << QByteArray() << 0 << "";
     }
@@ -742,8 +778,11 @@ private Q_SLOTS:
         QCOMPARE(pr.exitCode(), kod);
         const QString chyba = QString::fromUtf8(pr.readAllStandardError());
         QVERIFY2(chyba.contains(zprava), qPrintable(chyba));
-        if (kod == 0)
-            QVERIFY(QString::fromUtf8(pr.readAllStandardOutput()).contains(QStringLiteral("--solve")));
+        if (kod == 0) {
+            const QString navod = QString::fromUtf8(pr.readAllStandardOutput());
+            QVERIFY(navod.contains(QStringLiteral("--solve")));
+            QVERIFY(navod.contains(QStringLiteral("--threads N")));
+        }
     }
 };
 

@@ -164,10 +164,23 @@ struct Koren {
     int skore;
 };
 
+// The helper threads of a search skip some iterations, each its own (in phases of 1 to 4
+// depths), so that at any time they search at different depths, most of them ahead of the
+// main thread, and leave it the table of deeper searches.
+bool preskoc_hloubku(int vlakno, int hloubka)
+{
+    if (vlakno <= 0)
+        return false;
+    constexpr int delka[20] = {1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
+    constexpr int faze[20] = {0, 1, 0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
+    const int i = vlakno % 20;
+    return ((hloubka + faze[i]) / delka[i]) % 2 == 1;
+}
+
 } // namespace
 
 Vysledek prohledej(const Pozice& p, const Nastaveni& n, const Vahy& vahy, Tabulka* tabulka,
-                   const std::atomic<bool>* stop, Nahoda& nahoda)
+                   const std::atomic<bool>* stop, Nahoda& nahoda, const Vlakno& vlakno)
 {
     const auto zacatek = Hodiny::now();
     Vysledek r;
@@ -179,17 +192,20 @@ Vysledek prohledej(const Pozice& p, const Nastaveni& n, const Vahy& vahy, Tabulk
             return r;
         }
         // No move: the position is worth what it is worth to the other side, who plays on.
-        Vysledek o = prohledej(pas(p), n, vahy, tabulka, stop, nahoda);
+        Vysledek o = prohledej(pas(p), n, vahy, tabulka, stop, nahoda, vlakno);
         o.tah = PAS;
         o.skore = -o.skore;
         return o;
     }
-    if (tabulka)
+    // Of several threads' search, the one who started them has begun the generation.
+    if (tabulka && !vlakno.konec)
         tabulka->nova_generace();
 
     Kontext k;
     k.tabulka = tabulka;
     k.stop = stop;
+    k.konec = vlakno.konec;
+    k.jedno_z_vlaken = vlakno.konec != nullptr;
     if (n.cas_ms >= 0 && !n.vyresit) {
         k.s_terminem = true;
         k.termin = zacatek + std::chrono::milliseconds(n.cas_ms);
@@ -222,6 +238,8 @@ Vysledek prohledej(const Pozice& p, const Nastaveni& n, const Vahy& vahy, Tabulk
         const long podil = resit ? rozpocet / 5 : rozpocet;
         const int nejhlubsi = std::min(resit ? 8 : n.hloubka, prazdnych);
         for (int hloubka = 1; hloubka <= nejhlubsi; ++hloubka) {
+            if (hloubka < nejhlubsi && preskoc_hloubku(vlakno.cislo, hloubka))
+                continue;
             int alpha = -NEKONECNO;
             int nejlepsi = -NEKONECNO, nejlepsi_i = -1;
             bool cely = true;
@@ -274,11 +292,24 @@ Vysledek prohledej(const Pozice& p, const Nastaveni& n, const Vahy& vahy, Tabulk
             r.hloubka = hloubka;
             // Searched to the end of the game: no estimate is left in the score.
             r.presne = hloubka >= prazdnych;
-            if (rozpocet >= 0 && uplynulo() * 5 > podil * 2)
+            // A helper thread searches on until the main one ends, unless the solver follows.
+            if (rozpocet >= 0 && (vlakno.cislo == 0 || resit) && uplynulo() * 5 > podil * 2)
                 break;
         }
     }
 
+    if (resit && !k.prerusen && vlakno.cislo > 0) {
+        // A helper solves the root's moves first, each from its own on: the main thread's
+        // search of the root, and the other helpers', then find them in the table.
+        for (int j = 0; j < pocet_tahu && !k.prerusen; ++j) {
+            const Koren& c = koren[(vlakno.cislo + j) % pocet_tahu];
+            vyres_okno(zahraj(p, c.pole, c.otoc), -1, 1, k);
+        }
+        for (int j = 0; j < pocet_tahu && !k.prerusen; ++j) {
+            const Koren& c = koren[(vlakno.cislo + j) % pocet_tahu];
+            vyres(zahraj(p, c.pole, c.otoc), k, r.hloubka > 0 ? na_kameny(-c.skore) : BEZ_ODHADU);
+        }
+    }
     if (resit && !k.prerusen) {
         const Reseni res = vyres(p, k, r.hloubka > 0 ? r.skore : BEZ_ODHADU);
         if (res.hotovo) {

@@ -32,7 +32,13 @@ struct Nastaveni {
     bool vzory = false;    // the learned evaluation (the hand-weighted one when its weights cannot be read)
 };
 
+// One thread's part in a search of several over one table (vlakna.h).
+struct Vlakno {
+    int cislo = 0;                            // 0: the main thread, whose answer it is
+    const std::atomic<bool>* konec = nullptr; // set when the threads' search is over
+};
+
 Vysledek prohledej(const Pozice& p, const Nastaveni& n, const Vahy& vahy, Tabulka* tabulka,
-                   const std::atomic<bool>* stop, Nahoda& nahoda);
+                   const std::atomic<bool>* stop, Nahoda& nahoda, const Vlakno& vlakno = {});
 
 } // namespace motor

@@ -332,7 +332,7 @@ Reseni vyres(const Pozice& p, Kontext& k, int odhad)
         r.hotovo = true;
         return r;
     }
-    if (k.tabulka)
+    if (k.tabulka && !k.jedno_z_vlaken)
         k.tabulka->nova_generace();
 
     // Win, draw or loss first: a narrow window around 0 is quick and fixes the sign.

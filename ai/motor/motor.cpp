@@ -8,6 +8,7 @@
 #include "ai/motor/hledani.h"
 #include "ai/motor/tabulka.h"
 #include "ai/motor/urovne.h"
+#include "ai/motor/vlakna.h"
 
 namespace motor {
 
@@ -68,7 +69,8 @@ Vysledek Hledani::hledej(const Pozice& pozice, const Zadani& zadani)
         n.cas_ms = std::max(0, n.cas_ms - int(ms));
     }
     n.vyresit = zadani.vyresit;
-    return prohledej(pozice, n, vychozi_vahy(), data_->tabulka.get(), zadani.stop, data_->nahoda);
+    const int vlaken = zadani.vlakna > 0 ? zadani.vlakna : vychozi_pocet_vlaken();
+    return prohledej_vlakny(pozice, n, vychozi_vahy(), data_->tabulka.get(), zadani.stop, data_->nahoda, vlaken);
 }
 
 } // namespace motor

@@ -3,7 +3,8 @@
 // The engine of the computer's higher levels: a library of its own, without Qt and without
 // any program-wide state. A search object owns everything a search needs (its table, its
 // random source), so the computer's and the advisor's searches never share state; one search
-// object is used by one thread at a time.
+// object is used by one thread at a time. A search may run on threads of its own besides the
+// calling one; each has ended when it returns.
 //
 // Squares are numbered 0..63 row by row from a1: a1 = 0, b1 = 1, ..., h1 = 7, a2 = 8, ..., h8 = 63.
 // The board's cell (x, y) (column 1..8, row 1..8) is square (y - 1) * 8 + x - 1.
@@ -37,7 +38,7 @@ struct Vysledek {
     int skore = 0;
     bool presne = false;    // the endgame was solved: skore is the exact final margin
     int hloubka = 0;        // the depth the search completed (the empty squares when solved)
-    std::uint64_t uzly = 0; // positions visited
+    std::uint64_t uzly = 0; // positions visited, by all the search's threads together
 };
 
 // The levels, 1 (the game's original rule) up to pocet_urovni() (the strongest).
@@ -58,6 +59,8 @@ struct Zadani {
     // Set from another thread to end the search early: it returns within a few milliseconds
     // with the best move found so far (a legal move even when set before the search began).
     const std::atomic<bool>* stop = nullptr;
+    // The threads the search uses; 0: all the machine's but one (at least one).
+    int vlakna = 0;
 };
 
 class Hledani {

@@ -4,19 +4,41 @@
 
 namespace motor {
 
+namespace {
+
+constexpr auto volne = std::memory_order_relaxed;
+
+// The entry's data in one word; never 0 for a stored entry, whose depth is at least 0.
+std::uint64_t zabal(int dolni, int horni, int hloubka, int tah, std::uint8_t generace, bool koncovka)
+{
+    return std::uint64_t(std::uint16_t(dolni)) | std::uint64_t(std::uint16_t(horni)) << 16
+           | std::uint64_t(std::uint8_t(hloubka + 1)) << 32 | std::uint64_t(std::uint8_t(tah + 1)) << 40
+           | std::uint64_t(generace) << 48 | std::uint64_t(koncovka ? 1 : 0) << 56;
+}
+int hloubka_z(std::uint64_t d) { return int((d >> 32) & 0xFF) - 1; }
+std::uint8_t generace_z(std::uint64_t d) { return std::uint8_t(d >> 48); }
+bool koncovka_z(std::uint64_t d) { return (d >> 56) & 1; }
+
+thread_local Zaznam nalez;
+
+} // namespace
+
 Tabulka::Tabulka(std::size_t bajtu)
 {
-    std::size_t n = std::bit_floor(bajtu / sizeof(Zaznam));
+    std::size_t n = std::bit_floor(bajtu / sizeof(Slot));
     if (n < 2)
         n = 2;
     zaznamu_ = n;
-    zaznamy_ = std::make_unique<Zaznam[]>(n);
+    sloty_ = std::make_unique<Slot[]>(n);
 }
 
 void Tabulka::vymaz()
 {
-    for (std::size_t i = 0; i < zaznamu_; ++i)
-        zaznamy_[i] = Zaznam{};
+    for (std::size_t i = 0; i < zaznamu_; ++i) {
+        sloty_[i].data.store(0, volne);
+        sloty_[i].hrac.store(0, volne);
+        sloty_[i].souper.store(0, volne);
+    }
 }
 
 std::size_t Tabulka::index(const Pozice& p) const
@@ -33,9 +55,20 @@ const Zaznam* Tabulka::najdi(const Pozice& p, bool koncovka) const
 {
     const std::size_t i = index(p);
     for (std::size_t j = i; j < i + 2; ++j) {
-        const Zaznam& z = zaznamy_[j];
-        if (z.hloubka >= 0 && z.hrac == p.hrac && z.souper == p.souper && z.koncovka == koncovka)
-            return &z;
+        const Slot& s = sloty_[j];
+        const std::uint64_t d = s.data.load(volne);
+        if (d == 0 || koncovka_z(d) != koncovka || (s.hrac.load(volne) ^ d) != p.hrac
+            || (s.souper.load(volne) ^ d) != p.souper)
+            continue;
+        nalez.hrac = p.hrac;
+        nalez.souper = p.souper;
+        nalez.dolni = std::int16_t(d & 0xFFFF);
+        nalez.horni = std::int16_t((d >> 16) & 0xFFFF);
+        nalez.hloubka = std::int8_t(hloubka_z(d));
+        nalez.tah = std::int8_t(int((d >> 40) & 0xFF) - 1);
+        nalez.generace = generace_z(d);
+        nalez.koncovka = koncovka ? 1 : 0;
+        return &nalez;
     }
     return nullptr;
 }
@@ -43,34 +76,34 @@ const Zaznam* Tabulka::najdi(const Pozice& p, bool koncovka) const
 void Tabulka::uloz(const Pozice& p, bool koncovka, int hloubka, int dolni, int horni, int tah)
 {
     const std::size_t i = index(p);
-    Zaznam* cil = nullptr;
-    for (std::size_t j = i; j < i + 2; ++j) {
-        Zaznam& z = zaznamy_[j];
-        if (z.hloubka >= 0 && z.hrac == p.hrac && z.souper == p.souper && z.koncovka == koncovka) {
-            cil = &z;
+    const std::uint8_t generace = generace_.load(volne);
+    Slot* cil = nullptr;
+    std::uint64_t data[2];
+    for (std::size_t j = 0; j < 2; ++j) {
+        Slot& s = sloty_[i + j];
+        const std::uint64_t d = s.data.load(volne);
+        data[j] = d;
+        if (d != 0 && koncovka_z(d) == koncovka && (s.hrac.load(volne) ^ d) == p.hrac
+            && (s.souper.load(volne) ^ d) == p.souper) {
+            cil = &s;
             break;
         }
     }
     if (!cil) {
         // The older entry goes, or else the shallower one.
-        Zaznam& a = zaznamy_[i];
-        Zaznam& b = zaznamy_[i + 1];
-        const bool a_stara = a.generace != generace_, b_stara = b.generace != generace_;
-        if (a.hloubka < 0 || (a_stara && !b_stara))
-            cil = &a;
-        else if (b.hloubka < 0 || (b_stara && !a_stara))
-            cil = &b;
+        const bool a_prazdna = data[0] == 0, b_prazdna = data[1] == 0;
+        const bool a_stara = generace_z(data[0]) != generace, b_stara = generace_z(data[1]) != generace;
+        if (a_prazdna || (a_stara && !b_stara))
+            cil = &sloty_[i];
+        else if (b_prazdna || (b_stara && !a_stara))
+            cil = &sloty_[i + 1];
         else
-            cil = a.hloubka <= b.hloubka ? &a : &b;
+            cil = hloubka_z(data[0]) <= hloubka_z(data[1]) ? &sloty_[i] : &sloty_[i + 1];
     }
-    cil->hrac = p.hrac;
-    cil->souper = p.souper;
-    cil->dolni = std::int16_t(dolni);
-    cil->horni = std::int16_t(horni);
-    cil->hloubka = std::int8_t(hloubka);
-    cil->tah = std::int8_t(tah);
-    cil->generace = generace_;
-    cil->koncovka = koncovka ? 1 : 0;
+    const std::uint64_t d = zabal(dolni, horni, hloubka, tah, generace, koncovka);
+    cil->data.store(d, volne);
+    cil->hrac.store(p.hrac ^ d, volne);
+    cil->souper.store(p.souper ^ d, volne);
 }
 
 } // namespace motor

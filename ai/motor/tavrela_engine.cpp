@@ -16,8 +16,12 @@
 #include "ai/motor/cteni_pozic.h"
 #include "ai/motor/motor.h"
 #include "ai/motor/nboard.h"
+#include "ai/motor/vlakna.h"
 
 namespace {
+
+// More threads than any machine it runs on has cores would only slow the search.
+constexpr int nejvic_vlaken = 256;
 
 const char* const navod =
     "Použití: tavrela-engine [VOLBY] [SOUBOR]\n"
@@ -34,6 +38,8 @@ const char* const navod =
     "  --seed S     semínko náhody (opakovatelné výsledky)\n"
     "  --nboard     místo pozic příkazy protokolu NBoard (pro programy na rozbor Othella;\n"
     "               --level a --time platí do prvního „set depth“)\n"
+    "  --threads N  počet vláken hledání, 1 až %d (bez volby %d: všechna jádra počítače\n"
+    "               kromě jednoho); opakovatelné výsledky dává jen jedno vlákno\n"
     "  -h, --help     vypíše tento návod a skončí\n"
     "  -v, --version  vypíše verzi programu a skončí\n"
     "\n"
@@ -41,7 +47,7 @@ const char* const navod =
 
 void vypis_navod(std::FILE* kam)
 {
-    std::fprintf(kam, navod, motor::pocet_urovni());
+    std::fprintf(kam, navod, motor::pocet_urovni(), nejvic_vlaken, motor::vychozi_pocet_vlaken());
     for (int u = 1; u <= motor::pocet_urovni(); ++u)
         std::fprintf(kam, "  %d  %s (%d ms)\n", u, motor::nazev_urovne(u).c_str(), motor::cas_urovne(u));
 }
@@ -104,7 +110,7 @@ int main(int argc, char* argv[])
             zadani.vyresit = true;
         } else if (a == "--nboard") {
             nboard = true;
-        } else if (a == "--level" || a == "--time" || a == "--seed") {
+        } else if (a == "--level" || a == "--time" || a == "--seed" || a == "--threads") {
             const auto h = hodnota(a.c_str());
             if (!h)
                 return chyba_volby("volbě " + a + " chybí hodnota");
@@ -119,6 +125,12 @@ int main(int argc, char* argv[])
                 if (!t || *t < 0)
                     return chyba_volby("čas musí být počet milisekund, ne „" + *h + "“");
                 zadani.cas_ms = *t;
+            } else if (a == "--threads") {
+                const auto n = cislo<int>(*h);
+                if (!n || *n < 1 || *n > nejvic_vlaken)
+                    return chyba_volby("počet vláken musí být číslo od 1 do " + std::to_string(nejvic_vlaken)
+                                       + ", ne „" + *h + "“");
+                zadani.vlakna = *n;
             } else {
                 const auto s = cislo<std::uint64_t>(*h);
                 if (!s)
