@@ -33,8 +33,9 @@ int presne(Hledani& h, const Pozice& p)
     return h.hledej(p, z).skore;
 }
 
-// A game: random moves down to `od` empty squares, there the side to move's worst move by
-// the solver, then the solver's best moves to the end. Passes are entries of their own.
+// A game: a few random moves, then the engine's own moves down to `od` empty squares, there
+// the side to move's worst move by the solver, then the solver's best moves to the end.
+// Passes are entries of their own. So the blunder stands out from the engine's small slips.
 struct Hra {
     std::vector<int> tahy;
     int chyba = -1;   // the blunder's index
@@ -50,24 +51,39 @@ Hra hra_s_chybou(unsigned seed, int od)
     while (tahy(p.hrac, p.souper) || tahy(p.souper, p.hrac)) {
         const Bitboard m = tahy(p.hrac, p.souper);
         int t = PAS;
-        if (m && prazdnych(p) > od) {
+        if (m && prazdnych(p) > 54) {
             std::vector<int> mozne;
             for (Bitboard b = m; b; b &= b - 1)
                 mozne.push_back(std::countr_zero(b));
             t = mozne[nahoda() % mozne.size()];
+        } else if (m && prazdnych(p) > od) {
+            Zadani z;
+            z.uroven = pocet_urovni();
+            z.cas_ms = 40;
+            t = h.hledej(p, z).tah;
         } else if (m && hra.chyba < 0) {
-            int nejlepsi = -100, nejhorsi = 100;
+            int nejlepsi = -100, nejhorsi = 100, nejlepsi_tah = PAS, nejhorsi_tah = PAS;
             for (Bitboard b = m; b; b &= b - 1) {
                 const int tah = std::countr_zero(b);
                 const int v = -presne(h, po_tahu(p, tah));
-                nejlepsi = std::max(nejlepsi, v);
+                if (v > nejlepsi) {
+                    nejlepsi = v;
+                    nejlepsi_tah = tah;
+                }
                 if (v < nejhorsi) {
                     nejhorsi = v;
-                    t = tah;
+                    nejhorsi_tah = tah;
                 }
             }
-            hra.chyba = int(hra.tahy.size());
-            hra.ztrata = nejlepsi - nejhorsi;
+            // A blunder plain beside the engine's slips; where the worst move is not one, the
+            // best is played and the next position tried.
+            if (nejlepsi - nejhorsi >= 12) {
+                t = nejhorsi_tah;
+                hra.chyba = int(hra.tahy.size());
+                hra.ztrata = nejlepsi - nejhorsi;
+            } else {
+                t = nejlepsi_tah;
+            }
         } else if (m) {
             Zadani z;
             z.vyresit = true;
@@ -98,7 +114,7 @@ private Q_SLOTS:
         QFETCH(unsigned, seed);
         QFETCH(int, od);
         const Hra hra = hra_s_chybou(seed, od);
-        QVERIFY(hra.ztrata > 0);
+        QVERIFY(hra.chyba >= 0);
 
         Hledani h(1);
         Zadani z;
