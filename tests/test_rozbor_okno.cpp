@@ -7,6 +7,7 @@
 #include "ai/motor/motor.h"
 #include "ai/motor/rozbor.h"
 #include "ai/rozbor_prace.h"
+#include "partie_s_chybou.h"
 #include "prostredi.h"
 #include "ui/rozbor_graf.h"
 
@@ -15,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QTest>
-#include <random>
 #include <unistd.h>
 
 namespace {
@@ -27,56 +27,10 @@ constexpr qint64 mez_zastaveni_ms = 400;   // the thread checker slows every ste
 constexpr qint64 mez_zastaveni_ms = 100;
 #endif
 
-motor::Pozice po_tahu(const motor::Pozice& p, int t) { return t == PAS ? pas(p) : zahraj(p, t, otocene(t, p.hrac, p.souper)); }
 
-// A game: random moves down to 14 empty squares, there the worst move by the solver, then
-// the solver's best to the end; passes are entries of their own.
-struct Hra {
-    std::vector<int> tahy;
-    int chyba = -1;   // the blunder's index
-    int ztrata = 0;   // what it lost, exactly
-};
-
-Hra hra_s_chybou(unsigned seed)
+const partie_s_chybou::Hra& hra()
 {
-    Hledani h(seed);
-    std::mt19937 nahoda(seed);
-    Zadani presne;
-    presne.vyresit = true;
-    Hra hra;
-    motor::Pozice p = zacatek();
-    while (tahy(p.hrac, p.souper) || tahy(p.souper, p.hrac)) {
-        const Bitboard m = tahy(p.hrac, p.souper);
-        int t = PAS;
-        if (m && 64 - pocet(p.hrac | p.souper) > 14) {
-            std::vector<int> mozne;
-            for (Bitboard b = m; b; b &= b - 1)
-                mozne.push_back(std::countr_zero(b));
-            t = mozne[nahoda() % mozne.size()];
-        } else if (m && hra.chyba < 0) {
-            int nejlepsi = -100, nejhorsi = 100;
-            for (Bitboard b = m; b; b &= b - 1) {
-                const int v = -h.hledej(po_tahu(p, std::countr_zero(b)), presne).skore;
-                nejlepsi = std::max(nejlepsi, v);
-                if (v < nejhorsi) {
-                    nejhorsi = v;
-                    t = std::countr_zero(b);
-                }
-            }
-            hra.chyba = int(hra.tahy.size());
-            hra.ztrata = nejlepsi - nejhorsi;
-        } else if (m) {
-            t = h.hledej(p, presne).tah;
-        }
-        hra.tahy.push_back(t);
-        p = po_tahu(p, t);
-    }
-    return hra;
-}
-
-const Hra& hra()
-{
-    static const Hra h = hra_s_chybou(11);
+    static const partie_s_chybou::Hra h = partie_s_chybou::hra_s_chybou(11, 14);
     return h;
 }
 
