@@ -137,8 +137,8 @@ const std::array<TemaNapovedy, pocet_temat>& temata_napovedy()
              QStringLiteral("nové "),
              QStringLiteral("hry.")})},
         {QStringLiteral("Další funkce"),
-         radky({QStringLiteral("        Síla počítače. V nové hře proti počítači vybereme vedle volby radit, "
-                               "jak silně má počítač hrát:"),
+         radky({QStringLiteral("        Síla počítače. V nové hře proti počítači vybereme v seznamu Síla "
+                               "počítače pod jménem bílého hráče, jak silně má počítač hrát:"),
                 QStringLiteral("Začátečník - hraje podle původního pravidla hry: tah, který otočí nejvíce "
                                "kamenů, s předností rohů;"),
                 QStringLiteral("Učeň - vidí 2 tahy dopředu a volí náhodně mezi dobrými tahy;"),

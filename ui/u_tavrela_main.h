@@ -68,7 +68,8 @@ public:
     Ramecek *GroupBox1, *GroupBox2;
     QCheckBox* CheckBox1;
     QComboBox* ComboBox1;
-    QComboBox* ComboBox3;            // the computer's strength, beside "radit" (ui/sila_pocitace.cpp)
+    QComboBox* ComboBox3;            // the computer's strength, under white's name (ui/sila_pocitace.cpp)
+    QLabel* popisek_sily = nullptr;  // its caption, "Síla počítače:"
 
     // --- board screen: the board picture and its labels -----------------------------------
     Panel* deska;
