@@ -166,7 +166,9 @@ const std::array<TemaNapovedy, pocet_temat>& temata_napovedy()
                                "které zvětší celý program podle obrazovky při jeho dalším spuštění. Zvuk "
                                "lze vypnout i spuštěním programu s volbou --mute. Nastavení si program "
                                "pamatuje, do uložených her se nezapisuje."),
-                QStringLiteral("        Kliknutí na pole, kam táhnout nelze, pole krátce orámuje červeně.")})},
+                QStringLiteral("        Pole, kam táhnout nelze, se po kliknutí nebo po stisku Enter či "
+                               "mezerníku krátce orámuje červeně. Při vyznačování možných tahů se pole pod "
+                               "myší, na které lze táhnout, zesvětlí.")})},
         {QStringLiteral("Licenční ujednání"),
          radky({QStringLiteral("        Tavrela je svobodný software, šířený zdarma. Můžete ji používat, šířit a "
                                "upravovat za podmínek licence GNU General Public License, jak ji vydala Free "

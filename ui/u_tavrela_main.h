@@ -238,6 +238,11 @@ public:
     QList<QPoint> znacene_tahy() const;
     void nakresli_znacky(QPainter& p) const;
     void obnov_znacky();
+    // With the marks, the marked square under the mouse is lit; `najeti_` is the cell under
+    // the mouse, a null point while the mouse is off the board.
+    QPoint najeti_;
+    void najed(QPoint bunka);
+    void nakresli_najeti(QPainter& p) const;
 
     // --- settings screen (ui/nastaveni.cpp) ------------------------------------------------------
     // Over the screen it is opened from: the new-game screen's "Nastavení" or the game menu's.
