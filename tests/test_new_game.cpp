@@ -247,6 +247,9 @@ private Q_SLOTS:
         // A screen reader finds the caption as the list's label; the list keeps its name.
         QAccessibleInterface* seznam = QAccessible::queryAccessibleInterface(m->ComboBox3);
         QCOMPARE(seznam->text(QAccessible::Name), QStringLiteral("Síla počítače"));
+        // Orca reads the level from the list's text; a description with it too is said twice.
+        QCOMPARE(seznam->text(QAccessible::Value), m->ComboBox3->currentText());
+        QVERIFY(!seznam->text(QAccessible::Description).contains(m->ComboBox3->currentText()));
         bool oznacen = false;
         for (const auto& [kdo, vztah] : seznam->relations(QAccessible::Label))
             oznacen = oznacen || kdo->object() == popisek;

@@ -75,11 +75,6 @@ void TMain::vytvor_silu_pocitace()
     const int ulozena = nastaveni()->value(klic_urovne).toInt(&cislo);
     ComboBox3->setCurrentIndex(cislo && ulozena >= 1 && ulozena <= ComboBox3->count() ? ulozena - 1 : 0);
     new JakoRadit(CheckBox1, ComboBox3, popisek_sily);
-    // Orca reads a closed list's name and role but not its value: the level chosen is its
-    // description too, which Orca reads after them.
-    const auto popis = [this] { ComboBox3->setAccessibleDescription(ComboBox3->currentText()); };
-    popis();
-    connect(ComboBox3, &QComboBox::currentIndexChanged, this, popis);
     // A choice made by the user: remembered at once.
     connect(ComboBox3, &QComboBox::activated, this, obsluha([this] { nastaveni()->setValue(klic_urovne, uroven()); }));
     // Enter starts and Escape ends the program from here as from the screen's other controls.
