@@ -1,8 +1,8 @@
 // The computer's strength: a drop-down list with its caption on the new-game screen, in the
 // look of the slot lists, under the white player's name, where the computer plays; switched
-// on and off with "radit" (that is, with "Člověk proti počítači"). The choice is remembered in the user's settings, not in the save file: a game
-// started or resumed plays at the level chosen now. The computer's box on the board screen
-// tells its level.
+// on and off with "radit" (that is, with "Člověk proti počítači"). The choice is remembered
+// in the user's settings, not in the save file: a game started or resumed plays at the level
+// chosen now. The computer's box on the board screen tells its level.
 
 #include "ai/motor/motor.h"
 #include "flow/stav.h"
