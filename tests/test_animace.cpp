@@ -232,7 +232,7 @@ private Q_SLOTS:
         // The marks switched off take the light with them.
         main->volby_.znacky = false;
         mys(d3);
-        QTRY_VERIFY(main->najeti_ == d3);
+        QTRY_VERIFY(main->bunka_pod_mysi() == d3);
         QCOMPARE(osvetlene(), QList<QPoint>());
         main->volby_.znacky = true;
         main->Image1->update();
@@ -242,7 +242,7 @@ private Q_SLOTS:
         QCOMPARE(hrac, BILY);
         const QPoint bily = *prvni_tah();
         mys(bily);
-        QTRY_VERIFY(main->najeti_ == bily);
+        QTRY_VERIFY(main->bunka_pod_mysi() == bily);
         QCOMPARE(osvetlene(), QList<QPoint>());
         main->Timer3Timer();
         QCOMPARE(hrac, CERNY);

@@ -7,30 +7,35 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <functional>
 
 namespace {
 // The board's left and top margin: it sits at the left, centred vertically.
 int okraj() { return (platforma::velikost_obrazovky().height() - strana_desky) / 2; }
 
+// A lighter sky blue: the legal square under the mouse.
+const QColor svetle_nebeska(211, 228, 248);
+} // namespace
+
 // The mouse over the board with no button pressed: the cell under it, a null point once it
-// leaves or the board hides.
-class Najeti : public QObject {
+// leaves or the board hides. Kept here, not in the window: the board hides while the window
+// is being destroyed.
+class TMain::Najeti : public QObject {
 public:
-    Najeti(QWidget* deska, std::function<void(QPoint)> zmena) : QObject(deska), zmena_(std::move(zmena))
+    explicit Najeti(Plocha* deska) : QObject(deska), deska_(deska)
     {
         deska->setMouseTracking(true);
         deska->installEventFilter(this);
     }
+    QPoint bunka() const { return bunka_; }
     bool eventFilter(QObject*, QEvent* e) override
     {
         switch (e->type()) {
         case QEvent::MouseMove:
-            zmena_(bunka_na(static_cast<QMouseEvent*>(e)->position().toPoint()));
+            nastav(bunka_na(static_cast<QMouseEvent*>(e)->position().toPoint()));
             break;
         case QEvent::Leave:
         case QEvent::Hide:
-            zmena_({});
+            nastav({});
             break;
         default:
             break;
@@ -39,19 +44,25 @@ public:
     }
 
 private:
-    std::function<void(QPoint)> zmena_;
+    void nastav(QPoint bunka)
+    {
+        if (bunka == bunka_)
+            return;
+        for (QPoint b : {bunka_, bunka})
+            if (!b.isNull())
+                deska_->update(misto_bunky(b));
+        bunka_ = bunka;
+    }
+    Plocha* deska_;
+    QPoint bunka_;
 };
-
-// A lighter sky blue: the legal square under the mouse.
-const QColor svetle_nebeska(211, 228, 248);
-} // namespace
 
 void TMain::vytvor_desku()
 {
     Image1 = new Plocha(deska);
     animace = new Animace(Image1, ImageList1);
     animace->nastav_delku(volby::delka_animace(volby_.animace));
-    new Najeti(Image1, [this](QPoint bunka) { najed(bunka); });
+    najeti_ = new Najeti(Image1);
     Image1->prekryv = [this](QPainter& p) {
         nakresli_najeti(p);
         nakresli_znacky(p);
@@ -107,24 +118,17 @@ void TMain::nakresli_znacky(QPainter& p) const
     p.restore();
 }
 
-void TMain::najed(QPoint bunka)
-{
-    if (bunka == najeti_)
-        return;
-    for (QPoint b : {najeti_, bunka})
-        if (!b.isNull())
-            Image1->update(misto_bunky(b));
-    najeti_ = bunka;
-}
+QPoint TMain::bunka_pod_mysi() const { return najeti_->bunka(); }
 
 void TMain::nakresli_najeti(QPainter& p) const
 {
     // Only where a click would play: what the marks show, under the mouse. The board switched
     // off under the help or the settings takes no click.
-    if (najeti_.isNull() || !Image1->isEnabled() || !znacene_tahy().contains(najeti_))
+    const QPoint bunka = bunka_pod_mysi();
+    if (bunka.isNull() || !Image1->isEnabled() || !znacene_tahy().contains(bunka))
         return;
     // Inside the cell's top and left lines; its right and bottom ones are the neighbours'.
-    p.fillRect(misto_bunky(najeti_).adjusted(1, 1, 0, 0), svetle_nebeska);
+    p.fillRect(misto_bunky(bunka).adjusted(1, 1, 0, 0), svetle_nebeska);
 }
 
 void TMain::obnov_znacky()

@@ -238,10 +238,10 @@ public:
     QList<QPoint> znacene_tahy() const;
     void nakresli_znacky(QPainter& p) const;
     void obnov_znacky();
-    // With the marks, the marked square under the mouse is lit; `najeti_` is the cell under
-    // the mouse, a null point while the mouse is off the board.
-    QPoint najeti_;
-    void najed(QPoint bunka);
+    // With the marks, the marked square under the mouse is lit.
+    class Najeti;
+    Najeti* najeti_ = nullptr;
+    QPoint bunka_pod_mysi() const;   // a null point while the mouse is off the board
     void nakresli_najeti(QPainter& p) const;
 
     // --- settings screen (ui/nastaveni.cpp) ------------------------------------------------------
