@@ -249,6 +249,12 @@ private Q_SLOTS:
         const QPoint cerny = *prvni_tah();
         mys(cerny);
         QTRY_COMPARE(osvetlene(), QList<QPoint>{cerny});
+        // The game left for the new-game screen with the mouse still there, and a new game:
+        // no light until the mouse comes back.
+        main->opust_hru();
+        main->start_proti_pc();
+        QCOMPARE(main->bunka_pod_mysi(), QPoint());
+        QCOMPARE(osvetlene(), QList<QPoint>());
     }
 
     void a_click_where_no_move_can_be_made_flashes_the_square()

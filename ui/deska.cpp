@@ -17,8 +17,8 @@ const QColor svetle_nebeska(211, 228, 248);
 } // namespace
 
 // The mouse over the board with no button pressed: the cell under it, a null point once it
-// leaves or the board hides. Kept here, not in the window: the board hides while the window
-// is being destroyed.
+// leaves. Kept here, not in the window: the board still hears the mouse leave while the
+// window is being destroyed.
 class TMain::Najeti : public QObject {
 public:
     explicit Najeti(Plocha* deska) : QObject(deska), deska_(deska)
@@ -33,8 +33,7 @@ public:
         case QEvent::MouseMove:
             nastav(bunka_na(static_cast<QMouseEvent*>(e)->position().toPoint()));
             break;
-        case QEvent::Leave:
-        case QEvent::Hide:
+        case QEvent::Leave:   // also when the board hides under the mouse
             nastav({});
             break;
         default:
