@@ -724,12 +724,14 @@ void TestAccessibility::a_slot_list_reads_its_slot()
     QVERIFY(m->ComboBox1->itemText(1) != m->ComboBox1->itemText(0));
     QCOMPARE(seznam->text(QAccessible::Value), m->ComboBox1->itemText(1));
     // Its text, as flat review reads it: the name, then the slot; the computer's strength
-    // the same way.
+    // the choice alone, its caption shown beside it read where it stands.
     QAccessibleTextInterface* text = seznam->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Uložená hra: ") + m->ComboBox1->itemText(1));
     QAccessibleTextInterface* sila = rozhrani(m->ComboBox3)->textInterface();
     QVERIFY(sila);
+    QCOMPARE(sila->text(0, sila->characterCount()), m->ComboBox3->currentText());
+    m->popisek_sily->hide();
     QCOMPARE(sila->text(0, sila->characterCount()), QStringLiteral("Síla počítače: ") + m->ComboBox3->currentText());
 }
 

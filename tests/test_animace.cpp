@@ -171,6 +171,92 @@ private Q_SLOTS:
         kontroluj(false);
     }
 
+    // With the marks on, the mouse lights the legal square it is over, inside the cell's
+    // lines; nothing lights on another square, off the board, with the marks off, or on the
+    // computer's turn.
+    void the_legal_square_under_the_mouse_is_lit()
+    {
+        Prostredi p({1920, 1080});
+        auto main = otevri(p);
+        main->volby_.znacky = true;
+        main->start_proti_pc();
+        const auto mys = [&](QPoint b) { QTest::mouseMove(main->Image1, stred(b)); };
+        const auto pryc = [&] { QTest::mouseMove(main->Panel3, {10, 10}); };
+        // The empty cells whose pixels inside the lines are not the board's sky blue.
+        const auto osvetlene = [&] {
+            const QImage o = main->Image1->grab().toImage();
+            QList<QPoint> bunky;
+            for (int x = 1; x <= 8; ++x)
+                for (int y = 1; y <= 8; ++y) {
+                    const QPoint roh = misto_bunky({x, y}).topLeft();
+                    if (pole[x][y] == PRAZDNO && o.pixelColor(roh + QPoint(10, 10)) != nebeska) {
+                        bunky << QPoint(x, y);
+                        // The whole cell up to its neighbours' lines, its own lines kept.
+                        for (QPoint bod : {QPoint(1, 1), QPoint(69, 69), QPoint(1, 69), QPoint(69, 1)})
+                            if (o.pixelColor(roh + bod) != o.pixelColor(roh + QPoint(10, 10)))
+                                bunky << QPoint(-1, -1);
+                        if (o.pixelColor(roh + QPoint(0, 35)) != namornicka ||
+                            o.pixelColor(roh + QPoint(35, 0)) != namornicka)
+                            bunky << QPoint(-2, -2);
+                    }
+                }
+            return bunky;
+        };
+        QCOMPARE(osvetlene(), QList<QPoint>());
+        const QPoint d3(4, 3);
+        QVERIFY(spravny_tah(4, 3, CERNY));
+        mys(d3);
+        QTRY_COMPARE(osvetlene(), QList<QPoint>{d3});
+        QVERIFY(main->Image1->grab().toImage().pixelColor(stred(d3) - QPoint(20, 20)).lightness() > nebeska.lightness());
+        // The ring of the mark stays on it.
+        QCOMPARE(main->Image1->grab().toImage().pixelColor(znacka_tahu(d3).topLeft() + QPoint(7, 1)), namornicka);
+        // An illegal empty square, an occupied one, off the board: none.
+        for (QPoint b : {QPoint(1, 1), QPoint(4, 4)}) {
+            mys(b);
+            QTRY_COMPARE(osvetlene(), QList<QPoint>());
+        }
+        mys(d3);
+        QTRY_COMPARE(osvetlene(), QList<QPoint>{d3});
+        pryc();
+        QTRY_COMPARE(osvetlene(), QList<QPoint>());
+        // The board switched off under the help (F1 with the mouse where the help leaves the
+        // board uncovered) takes no click, and lights again when the help closes.
+        mys(d3);
+        QTRY_COMPARE(osvetlene(), QList<QPoint>{d3});
+        main->zobraz_help();
+        QVERIFY(!main->help->geometry().contains(main->Image1->mapTo(main.get(), stred(d3))));
+        QTRY_COMPARE(osvetlene(), QList<QPoint>());
+        main->SpeedButton8Click();
+        QTRY_COMPARE(osvetlene(), QList<QPoint>{d3});
+        pryc();
+        // The marks switched off take the light with them.
+        main->volby_.znacky = false;
+        mys(d3);
+        QTRY_VERIFY(main->bunka_pod_mysi() == d3);
+        QCOMPARE(osvetlene(), QList<QPoint>());
+        main->volby_.znacky = true;
+        main->Image1->update();
+        QTRY_COMPARE(osvetlene(), QList<QPoint>{d3});
+        // The computer's turn: its legal squares are no clicks of the player.
+        klikni(*main, 4, 3);
+        QCOMPARE(hrac, BILY);
+        const QPoint bily = *prvni_tah();
+        mys(bily);
+        QTRY_VERIFY(main->bunka_pod_mysi() == bily);
+        QCOMPARE(osvetlene(), QList<QPoint>());
+        main->Timer3Timer();
+        QCOMPARE(hrac, CERNY);
+        const QPoint cerny = *prvni_tah();
+        mys(cerny);
+        QTRY_COMPARE(osvetlene(), QList<QPoint>{cerny});
+        // The game left for the new-game screen with the mouse still there, and a new game:
+        // no light until the mouse comes back.
+        main->opust_hru();
+        main->start_proti_pc();
+        QCOMPARE(main->bunka_pod_mysi(), QPoint());
+        QCOMPARE(osvetlene(), QList<QPoint>());
+    }
+
     void a_click_where_no_move_can_be_made_flashes_the_square()
     {
         Prostredi p({1024, 768});

@@ -5,6 +5,7 @@
 #include "flow/stav.h"
 #include "flow/zaznam.h"
 #include "prostredi.h"
+#include "ui/animace.h"
 
 #include <QTest>
 
@@ -439,6 +440,44 @@ private Q_SLOTS:
         stiskni(*m, Qt::Key(klavesa), Qt::KeyboardModifiers(modifikatory));   // on D3 from the start
         QCOMPARE(historie, QStringLiteral("43"));
         QCOMPARE(pole[4][3], CERNY);
+    }
+
+    // The same keys where no move can be made: the square flashes red as after a click, the
+    // reason is told, and nothing is played, heard or changed.
+    void keys_where_no_move_can_be_made_flash_the_square_data() { keys_that_play_data(); }
+    void keys_where_no_move_can_be_made_flash_the_square()
+    {
+        QFETCH(int, klavesa);
+        QFETCH(int, modifikatory);
+        Prostredi p;
+        auto m = otevri(p);
+        hra_dvou(*m);
+        const QByteArray pred = deska_textem();
+        for (const QPoint b : {QPoint(1, 1), QPoint(4, 4)}) {   // an empty square, an occupied one
+            // Inside the cell's lines, outside the cursor's frame.
+            const auto cervene = [&] {
+                return m->Image1->grab().toImage().pixelColor(misto_bunky(b).topLeft() + QPoint(1, 35)) ==
+                       QColor(255, 0, 0);
+            };
+            jdi_na(*m, b);
+            QVERIFY(!cervene());
+            stiskni(*m, Qt::Key(klavesa), Qt::KeyboardModifiers(modifikatory));
+            QVERIFY(cervene());
+            const QString duvod = QStringLiteral("Na ") + nazev_pole(b.x(), b.y()) + QStringLiteral(" nelze táhnout.");
+            QTRY_VERIFY2(m->ohlaseni()->text(QAccessible::Name).startsWith(duvod),
+                         qPrintable(m->ohlaseni()->text(QAccessible::Name)));
+            QCOMPARE(deska_textem(), pred);
+            QCOMPARE(historie, QString());
+            QCOMPARE(hrac, CERNY);
+        }
+        QVERIFY(p.zvuky.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!m->animace->blika(), 3000);
+        // A legal move by the same key makes no flash, and its sound.
+        jdi_na(*m, {4, 3});
+        stiskni(*m, Qt::Key(klavesa), Qt::KeyboardModifiers(modifikatory));
+        QCOMPARE(historie, QStringLiteral("43"));
+        QVERIFY(!m->animace->blika());
+        QCOMPARE(p.zvuky.size(), 1);
     }
 
     // A move of the cursor repaints the cell it leaves and the cell it enters, no more.

@@ -127,13 +127,13 @@ class TestLevels : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Beside "radit", named for a screen reader, its value the level's name, in the look of
+    // Under white's name, named for a screen reader, its value the level's name, in the look of
     // the slot list, level 1 unless chosen otherwise.
     void the_level_control()
     {
         Prostredi p;
         auto m = otevri(p);
-        QCOMPARE(m->ComboBox3->parentWidget(), m->GroupBox1);
+        QCOMPARE(m->ComboBox3->parentWidget(), m->nova);
         QCOMPARE(m->ComboBox3->count(), nejvyssi);
         QVERIFY(nejvyssi > 1);
         for (int u = 1; u <= nejvyssi; ++u)
@@ -142,11 +142,11 @@ private Q_SLOTS:
         QCOMPARE(m->ComboBox3->font().pixelSize(), m->ComboBox1->font().pixelSize());
         QCOMPARE(m->ComboBox3->height(), m->ComboBox1->height());
         QCOMPARE(m->ComboBox3->palette().color(QPalette::Base), nebeska);
-        // Beside the caption of "radit", within the frame, above the next option.
+        // Under white's name field, its right edge under the field's, above the icons.
         const QRect misto = m->ComboBox3->geometry();
-        QVERIFY(misto.left() > m->CheckBox1->x() + 17 + m->CheckBox1->fontMetrics().horizontalAdvance(m->CheckBox1->text()));
-        QVERIFY(misto.right() < m->GroupBox1->width() - 8);
-        QVERIFY(misto.bottom() < m->RadioButton4->y());
+        QCOMPARE(misto.right(), m->Edit2->geometry().right());
+        QVERIFY(misto.top() > m->Edit2->geometry().bottom());
+        QVERIFY(misto.bottom() < m->Image4->y());
         // Every level's name shows whole in the closed list.
         QStyleOptionComboBox volba;
         volba.initFrom(m->ComboBox3);

@@ -22,7 +22,7 @@ private Q_SLOTS:
         QCOMPARE(m->geometry(), QRect(0, 0, 1097, 617));
         QCOMPARE(m->nova->geometry(), QRect((1097 - 401) / 2, (617 - 425) / 2, 401, 425));
         QCOMPARE(m->SpeedButton1->geometry(), QRect(272, 24, 113, 41));
-        QCOMPARE(m->ComboBox3->geometry(), QRect(88, 38, 77, 21));
+        QCOMPARE(m->ComboBox3->geometry(), QRect(188, 156, 77, 21));
         m->start(QStringLiteral("Alena"), QStringLiteral("Jakub"));
         const int okraj = (617 - 561) / 2;
         QCOMPARE(m->Image1->geometry(), QRect(okraj, okraj, 561, 561));

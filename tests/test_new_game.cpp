@@ -5,6 +5,7 @@
 #include "net/port.h"
 #include "prostredi.h"
 
+#include <QAccessible>
 #include <QTest>
 
 namespace {
@@ -214,6 +215,76 @@ private Q_SLOTS:
             for (int x = 0; x < bez.width(); ++x)
                 rozsvicenych += bez.pixelColor(x, y).lightness() < 60 && s_ramem.pixelColor(x, y).lightness() > 160;
         QVERIFY2(rozsvicenych > 40, qPrintable(QString::number(rozsvicenych)));
+    }
+
+    // The computer's strength has a visible caption: the list's buddy, whole, inside the
+    // screen's bevels, and neither of them lies on any other control of the screen.
+    void strength_has_its_caption()
+    {
+        Prostredi p;
+        auto m = otevri(p);
+        QLabel* popisek = m->popisek_sily;
+        QVERIFY(popisek);
+        QCOMPARE(popisek->text(), QStringLiteral("Síla počítače:"));
+        QVERIFY(popisek->isVisible());
+        QCOMPARE(popisek->buddy(), m->ComboBox3);
+        QCOMPARE(popisek->parentWidget(), m->ComboBox3->parentWidget());
+        QCOMPARE(popisek->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(popisek->font().pixelSize(), 13);
+        QVERIFY(popisek->width() >= popisek->fontMetrics().horizontalAdvance(popisek->text()));
+        // On the list's row, before it.
+        QVERIFY(popisek->geometry().right() < m->ComboBox3->x());
+        QVERIFY(popisek->y() >= m->ComboBox3->y() && popisek->geometry().bottom() <= m->ComboBox3->geometry().bottom());
+        QWidget* rodic = popisek->parentWidget();
+        const QRect uvnitr = rodic->rect().adjusted(6, 6, -6, -6);
+        for (QWidget* nas : std::initializer_list<QWidget*>{popisek, m->ComboBox3}) {
+            QVERIFY(uvnitr.contains(nas->geometry()));
+            for (QWidget* jiny : rodic->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (jiny != nas && !jiny->isWindow())
+                    QVERIFY2(!jiny->geometry().intersects(nas->geometry()),
+                             qPrintable(nazev(*m, nas) + QStringLiteral(" on ") + nazev(*m, jiny)));
+        }
+        // A screen reader finds the caption as the list's label; the list keeps its name.
+        QAccessibleInterface* seznam = QAccessible::queryAccessibleInterface(m->ComboBox3);
+        QCOMPARE(seznam->text(QAccessible::Name), QStringLiteral("Síla počítače"));
+        // Orca reads the level from the list's text; a description with it too is said twice.
+        QCOMPARE(seznam->text(QAccessible::Value), m->ComboBox3->currentText());
+        QVERIFY(!seznam->text(QAccessible::Description).contains(m->ComboBox3->currentText()));
+        bool oznacen = false;
+        for (const auto& [kdo, vztah] : seznam->relations(QAccessible::Label))
+            oznacen = oznacen || kdo->object() == popisek;
+        QVERIFY(oznacen);
+    }
+
+    // The caption greys with the list, wherever the option chosen switches the list off.
+    void strength_caption_greys_with_the_list_data()
+    {
+        QTest::addColumn<QStringList>("kliky");
+        QTest::addColumn<bool>("zapnuto");
+        QTest::newRow("at start-up") << QStringList() << true;
+        QTest::newRow("two players") << seznam("RadioButton4") << false;
+        QTest::newRow("network game") << seznam("RadioButton2") << false;
+        QTest::newRow("back to the computer") << seznam("RadioButton7 RadioButton3") << true;
+    }
+    void strength_caption_greys_with_the_list()
+    {
+        QFETCH(QStringList, kliky);
+        QFETCH(bool, zapnuto);
+        Prostredi p;
+        auto m = otevri(p);
+        klikej(*m, kliky);
+        QCOMPARE(m->ComboBox3->isEnabled(), zapnuto);
+        QCOMPARE(m->popisek_sily->isEnabled(), zapnuto);
+        // The pixels of its text: white when on, none white when off.
+        const QImage obraz = m->popisek_sily->grab().toImage();
+        int bilych = 0, sedych = 0;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x) {
+                bilych += obraz.pixelColor(x, y) == QColor(Qt::white);
+                sedych += obraz.pixelColor(x, y) == seda;
+            }
+        QVERIFY2(zapnuto ? bilych > 20 : bilych == 0 && sedych > 20,
+                 qPrintable(QStringLiteral("%1 white, %2 grey").arg(bilych).arg(sedych)));
     }
 
     void state_at_start_up()

@@ -5,21 +5,67 @@
 #include "ui/animace.h"
 #include "ui/u_tavrela_main.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 // The board's left and top margin: it sits at the left, centred vertically.
 int okraj() { return (platforma::velikost_obrazovky().height() - strana_desky) / 2; }
+
+// A lighter sky blue: the legal square under the mouse.
+const QColor svetle_nebeska(211, 228, 248);
 } // namespace
+
+// The mouse over the board with no button pressed: the cell under it, a null point once it
+// leaves. Kept here, not in the window: the board still hears the mouse leave while the
+// window is being destroyed.
+class TMain::Najeti : public QObject {
+public:
+    explicit Najeti(Plocha* deska) : QObject(deska), deska_(deska)
+    {
+        deska->setMouseTracking(true);
+        deska->installEventFilter(this);
+    }
+    QPoint bunka() const { return bunka_; }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseMove:
+            nastav(bunka_na(static_cast<QMouseEvent*>(e)->position().toPoint()));
+            break;
+        case QEvent::Leave:   // also when the board hides under the mouse
+            nastav({});
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void nastav(QPoint bunka)
+    {
+        if (bunka == bunka_)
+            return;
+        for (QPoint b : {bunka_, bunka})
+            if (!b.isNull())
+                deska_->update(misto_bunky(b));
+        bunka_ = bunka;
+    }
+    Plocha* deska_;
+    QPoint bunka_;
+};
 
 void TMain::vytvor_desku()
 {
     Image1 = new Plocha(deska);
     animace = new Animace(Image1, ImageList1);
     animace->nastav_delku(volby::delka_animace(volby_.animace));
+    najeti_ = new Najeti(Image1);
     Image1->prekryv = [this](QPainter& p) {
         if (nakresli_prohlizeni(p))
             return;
+        nakresli_najeti(p);
         nakresli_znacky(p);
         nakresli_hodnoty(p);
         animace->nakresli(p);
@@ -72,6 +118,19 @@ void TMain::nakresli_znacky(QPainter& p) const
     for (const QPoint& b : tahy)
         p.drawEllipse(QRectF(znacka_tahu(b)).adjusted(1, 1, -1, -1));
     p.restore();
+}
+
+QPoint TMain::bunka_pod_mysi() const { return najeti_->bunka(); }
+
+void TMain::nakresli_najeti(QPainter& p) const
+{
+    // Only where a click would play: what the marks show, under the mouse. The board switched
+    // off under the help or the settings takes no click.
+    const QPoint bunka = bunka_pod_mysi();
+    if (bunka.isNull() || !Image1->isEnabled() || !znacene_tahy().contains(bunka))
+        return;
+    // Inside the cell's top and left lines; its right and bottom ones are the neighbours'.
+    p.fillRect(misto_bunky(bunka).adjusted(1, 1, 0, 0), svetle_nebeska);
 }
 
 void TMain::obnov_znacky()

@@ -137,8 +137,8 @@ const std::array<TemaNapovedy, pocet_temat>& temata_napovedy()
              QStringLiteral("nové "),
              QStringLiteral("hry.")})},
         {QStringLiteral("Další funkce"),
-         radky({QStringLiteral("        Síla počítače. V nové hře proti počítači vybereme vedle volby radit, "
-                               "jak silně má počítač hrát:"),
+         radky({QStringLiteral("        Síla počítače. V nové hře proti počítači vybereme v seznamu Síla "
+                               "počítače pod jménem bílého hráče, jak silně má počítač hrát:"),
                 QStringLiteral("Začátečník - hraje podle původního pravidla hry: tah, který otočí nejvíce "
                                "kamenů, s předností rohů;"),
                 QStringLiteral("Učeň - vidí 2 tahy dopředu a volí náhodně mezi dobrými tahy;"),
@@ -174,7 +174,9 @@ const std::array<TemaNapovedy, pocet_temat>& temata_napovedy()
                                "podle počítače hru vyhraje (+4) nebo prohraje (−2). Znak ≈ označuje "
                                "odhad, hodnota bez něj je přesná. Hodnoty se ukazují proti počítači i ve "
                                "hře dvou hráčů, jen na tahu hráče u tohoto počítače."),
-                QStringLiteral("        Kliknutí na pole, kam táhnout nelze, pole krátce orámuje červeně."),
+                QStringLiteral("        Pole, kam táhnout nelze, se po kliknutí nebo po stisku Enter či "
+                               "mezerníku krátce orámuje červeně. Při vyznačování možných tahů se pole pod "
+                               "myší, na které lze táhnout, zesvětlí."),
                 QStringLiteral("        Rozbor partie. Po skončení hry tlačítkem Rozbor partie v okně výsledku "
                                "nebo v nabídce Menu projde počítač všechny tahy obou hráčů (tlačítkem Zrušit "
                                "nebo klávesou Escape rozbor přerušíme). U každého tahu ukáže jeho hodnotu v "

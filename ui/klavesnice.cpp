@@ -6,6 +6,7 @@
 
 #include "flow/stav.h"
 #include "platform/platforma.h"
+#include "ui/animace.h"
 #include "ui/texty_desky.h"
 #include "ui/u_tavrela_main.h"
 
@@ -329,8 +330,11 @@ void TMain::tah_kurzorem()
         return presun_kurzor(k);
     if (!hraje_se_odsud())
         return ohlas(Label23->text() + u'.');
-    if (!spravny_tah(k.x(), k.y(), hrac))
+    if (!spravny_tah(k.x(), k.y(), hrac)) {
+        // The red frame of a click there, and the reason told.
+        animace->blikni(k);
         return ohlas(QStringLiteral("Na ") + nazev_pole(k.x(), k.y()) + QStringLiteral(" nelze táhnout."));
+    }
     hraj(k.x(), k.y(), hrac);
 }
 

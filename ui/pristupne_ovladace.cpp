@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -115,8 +116,19 @@ public:
     }
     QString cely_text() const override
     {
-        const QString nazev = widget()->accessibleName();
+        // With its caption shown beside it, flat review reads the caption where it stands.
+        const QString nazev = ma_popisek() ? QString() : widget()->accessibleName();
         return nazev.isEmpty() ? vyber()->currentText() : nazev + QStringLiteral(": ") + vyber()->currentText();
+    }
+    bool ma_popisek() const
+    {
+        const QWidget* rodic = widget()->parentWidget();
+        if (!rodic)
+            return false;
+        for (const QLabel* popisek : rodic->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (popisek->buddy() == widget() && popisek->isVisible())
+                return true;
+        return false;
     }
     QRect misto_textu() const override { return rect(); }
     QString text(QAccessible::Text t) const override

@@ -78,7 +78,8 @@ public:
     Ramecek *GroupBox1, *GroupBox2;
     QCheckBox* CheckBox1;
     QComboBox* ComboBox1;
-    QComboBox* ComboBox3;            // the computer's strength, beside "radit" (ui/sila_pocitace.cpp)
+    QComboBox* ComboBox3;            // the computer's strength, under white's name (ui/sila_pocitace.cpp)
+    QLabel* popisek_sily = nullptr;  // its caption, "Síla počítače:"
 
     // --- board screen: the board picture and its labels -----------------------------------
     Panel* deska;
@@ -272,6 +273,11 @@ public:
     QList<QPoint> znacene_tahy() const;
     void nakresli_znacky(QPainter& p) const;
     void obnov_znacky();
+    // With the marks, the marked square under the mouse is lit.
+    class Najeti;
+    Najeti* najeti_ = nullptr;
+    QPoint bunka_pod_mysi() const;   // a null point while the mouse is off the board
+    void nakresli_najeti(QPainter& p) const;
 
     // --- reviewing a position of the game (ui/prohlizeni.cpp) --------------------------------------
     // A line of the move list chosen before its live end shows the board as it stood after

@@ -390,12 +390,17 @@ def seznam_slotu(program, orca):
          lambda v: any("Uložená hra" in x and "Dlouhá partie" in x for x in v) or
          (any("Uložená hra" in x for x in v) and any("Dlouhá partie" in x for x in v)))
     krok(orca, "Down", "Orca řekne další slot", obsahuje("Uložená hra 2"))
-    # Flat review reads both lists by their names with the item each has chosen.
-    uroven = pyatspi.findDescendant(program.aplikace, lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX and
-                                    o.name == "Síla počítače").queryText().getText(0, -1)
-    if not uroven.startswith("Síla počítače: "):
+    # Flat review reads both lists by their names with the item each has chosen: the slot
+    # list's name is its own, the strength's is its caption shown beside it, read once.
+    sila = pyatspi.findDescendant(program.aplikace, lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX and
+                                  o.name == "Síla počítače")
+    uroven = sila.queryText().getText(0, -1)
+    urovne = []
+    pyatspi.findAllDescendants(sila, lambda o: o.getRole() == pyatspi.ROLE_LIST_ITEM and urovne.append(o.name))
+    if uroven not in urovne:
         raise Selhani("text síly počítače: %r" % uroven)
-    plosny_nahled(orca, "plošný náhled přečte vybraný slot a úroveň", ("Uložená hra: Uložená hra 2", uroven))
+    plosny_nahled(orca, "plošný náhled přečte vybraný slot a úroveň",
+                  ("Uložená hra: Uložená hra 2", "Síla počítače: " + uroven), bez=("Síla počítače: Síla počítače",))
     krok(orca, "Up", "Orca řekne první slot", obsahuje("Dlouhá partie"))
 
 
