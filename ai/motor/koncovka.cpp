@@ -5,6 +5,7 @@
 
 #include "ai/motor/deska.h"
 #include "ai/motor/hodnoceni.h"
+#include "ai/motor/vahy_programu.h"
 
 namespace motor {
 
@@ -165,11 +166,20 @@ int male(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Kont
     return -male(pas(p), -beta, -alpha, prazdnych, true, k);
 }
 
+// The middle game's evaluation for the order, in hundredths of a disc: the learned one when
+// its weights can be read.
+int hodnota(const Pozice& p)
+{
+    if (const vzory::Vahy_vzoru* v = vzory::vahy_programu())
+        return vzory::ohodnot(p, *v);
+    return ohodnot(p, vychozi_vahy());
+}
+
 // A shallow look by the middle game's evaluation, in its units, from the side to move's view.
 int plytke(const Pozice& p, int hloubka, int alpha, int beta)
 {
     if (hloubka == 0)
-        return ohodnot(p, vychozi_vahy());
+        return hodnota(p);
     Bitboard m = tahy(p.hrac, p.souper);
     if (!m) {
         if (!tahy(p.souper, p.hrac))
@@ -258,8 +268,9 @@ int hledej(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Ko
             }
             const Bitboard odpovedi = tahy(d.hrac, d.souper);
             if (prazdnych >= PLYTKE_OD) {
-                // The shallow look, and half a disc for each reply the other side has.
-                c.klic = plytke(d, PLYTKE_HLOUBKA - 1, -1000000, 1000000) + 50 * pocet(odpovedi);
+                // The shallow look, and two discs for each reply the other side has: of the
+                // moves that cut, the one leaving fewest replies leaves the smallest tree.
+                c.klic = plytke(d, PLYTKE_HLOUBKA - 1, -1000000, 1000000) + 200 * pocet(odpovedi);
                 continue;
             }
             // Fastest first: the fewer replies (and corners among them) the other side has,
@@ -270,7 +281,7 @@ int hledej(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Ko
                      - ((liche & bit(pole)) ? 3 : 0) - ((ROHY & bit(pole)) ? 4 : 0);
             // Far from the end the middle game's evaluation of the reply adds its word.
             if (prazdnych >= HODNOCENI_OD)
-                c.klic += ohodnot(d, vychozi_vahy()) / 100;
+                c.klic += hodnota(d) / 100;
         } else {
             c.klic = (liche & bit(pole)) ? 0 : 1;
         }
