@@ -678,8 +678,9 @@ private Q_SLOTS:
         QCOMPARE(radky.size(), pozice.size());
         for (int i = 0; i < radky.size(); ++i) {
             const QStringList casti = radky[i].split(u' ');
-            QCOMPARE(casti.size(), 2);
+            QCOMPARE(casti.size(), 3);
             QCOMPARE(casti[1], ocekavano[i]);
+            QCOMPARE(casti[2], QStringLiteral("exact"));
             if (i == 3)
                 QCOMPARE(casti[0], QStringLiteral("pass"));
             else
@@ -690,16 +691,24 @@ private Q_SLOTS:
         QVERIFY2(chyba.contains(QStringLiteral("X nebo O")), qPrintable(chyba));
 
         // Standard input, a line at a time: each answer comes before the next line is sent.
+        // Level 3 estimates the start and solves 6 empty squares exactly without --solve.
         QProcess ziva;
-        ziva.start(QStringLiteral(TAVRELA_ENGINE), {QStringLiteral("--level"), QStringLiteral("2")});
+        ziva.start(QStringLiteral(TAVRELA_ENGINE), {QStringLiteral("--level"), QStringLiteral("3")});
         QVERIFY(ziva.waitForStarted());
         ziva.write(radek(zacatek(), true) + "\n");
         QVERIFY(ziva.waitForReadyRead(10000));
         while (!ziva.canReadLine())
             QVERIFY(ziva.waitForReadyRead(10000));
         const QString odpoved = QString::fromUtf8(ziva.readLine()).trimmed();
-        QVERIFY2(QRegularExpression(QStringLiteral("^(d3|c4|f5|e6) [+-]?\\d+$")).match(odpoved).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^(d3|c4|f5|e6) [+-]?\\d+ estimate$")).match(odpoved).hasMatch(),
                  qPrintable(odpoved));
+        QCOMPARE(prazdnych(pozice[0]), 6);
+        ziva.write(radek(pozice[0], true) + "\n");
+        while (!ziva.canReadLine())
+            QVERIFY(ziva.waitForReadyRead(10000));
+        const QStringList presna = QString::fromUtf8(ziva.readLine()).trimmed().split(u' ');
+        QCOMPARE(presna.value(1), ocekavano[0]);
+        QCOMPARE(presna.value(2), QStringLiteral("exact"));
         ziva.closeWriteChannel();
         QVERIFY(ziva.waitForFinished(10000));
         QCOMPARE(ziva.exitCode(), 0);
@@ -742,8 +751,11 @@ private Q_SLOTS:
         QCOMPARE(pr.exitCode(), kod);
         const QString chyba = QString::fromUtf8(pr.readAllStandardError());
         QVERIFY2(chyba.contains(zprava), qPrintable(chyba));
-        if (kod == 0)
-            QVERIFY(QString::fromUtf8(pr.readAllStandardOutput()).contains(QStringLiteral("--solve")));
+        if (kod == 0) {
+            const QString navod = QString::fromUtf8(pr.readAllStandardOutput());
+            for (const char* slovo : {"--solve", "TAH SKÓRE DRUH", "exact", "estimate"})
+                QVERIFY2(navod.contains(QString::fromUtf8(slovo)), slovo);
+        }
     }
 };
 
