@@ -149,7 +149,8 @@ const std::array<TemaNapovedy, pocet_temat>& temata_napovedy()
                                "hraje přesně."),
                 QStringLiteral("        Rádce radí stejně silně jako počítač. Na konci hry připíše i přesný "
                                "výsledek, kterým hra skončí při nejlepší hře obou stran, například "
-                               "„Výsledek: výhra o 6.“"),
+                               "„Výsledek: výhra o 6.“; dříve připíše odhad výsledku v kamenech, "
+                               "například „Odhad: výhra asi o 4.“"),
                 QStringLiteral("        Vrácení tahu. Klávesou Backspace nebo Ctrl+Z, případně tlačítkem Vrátit "
                                "tah v nabídce Menu, vrátíme poslední tah; proti počítači se vrátí i jeho "
                                "odpověď. Klávesami Ctrl+Y nebo Ctrl+Shift+Z, případně tlačítkem Znovu "
