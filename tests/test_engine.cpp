@@ -308,6 +308,29 @@ private Q_SLOTS:
         }
     }
 
+    // Random positions of 11 to 14 empty squares, where the move order and the table and
+    // stability cuts all work, against plain alpha-beta; each bound-only window too.
+    void reseni_jako_alfabeta()
+    {
+        for (int i = 0; i < 12; ++i) {
+            const motor::Pozice p = nahodna_pozice(1200 + std::uint64_t(i), 46 + i % 4);
+            const int skore = alfabeta(p, -65, 65);
+            Tabulka tabulka(std::size_t(4) << 20);
+            Hlidac hlidac(cas_reseni_ms);
+            Kontext k;
+            k.tabulka = &tabulka;
+            k.stop = &hlidac.stop;
+            const Reseni r = vyres(p, k, skore + 3 - i % 7);   // from a wrong estimate too
+            const QString kde = QStringLiteral("%1 (%2 empty squares)").arg(i).arg(prazdnych(p));
+            QVERIFY2(r.hotovo, qPrintable(kde));
+            QVERIFY2(r.skore == skore, qPrintable(kde + QStringLiteral(": %1 for %2").arg(r.skore).arg(skore)));
+            if (r.tah != PAS)
+                QCOMPARE(-alfabeta(zahraj(p, r.tah, otocene(r.tah, p.hrac, p.souper)), -65, 65), skore);
+            QVERIFY(vyres_okno(p, skore, skore + 1, k) <= skore);
+            QVERIFY(vyres_okno(p, skore - 1, skore, k) >= skore);
+        }
+    }
+
     void reseni_s_tabulkou()
     {
         // The same through the search object, whose table is kept between the positions.
@@ -536,6 +559,35 @@ private Q_SLOTS:
         QVERIFY2(ms < 150 + 40 * skluz, qPrintable(QString::number(ms)));
         QVERIFY(v.hloubka >= 3 || skluz > 1);   // a speed the thread checker's build has not
         QVERIFY(motor::tahy(p.hrac, p.souper) & bit(v.tah));
+    }
+
+    // Where the top level solves is chosen from its budget: a position it can solve in time
+    // is solved; one it cannot gets the whole budget of the middle game's search, not a
+    // shallow look before a solve that would not finish.
+    void reseni_podle_casu()
+    {
+        Zadani z;
+        z.uroven = pocet_urovni();
+        const motor::Pozice kratka = nahodna_pozice(1300, 42);   // 18 empty squares
+        QCOMPARE(prazdnych(kratka), 18);
+        const Vysledek v = Hledani(1).hledej(kratka, z);
+        QVERIFY(v.presne || skluz > 1);
+        QCOMPARE(v.presne, v.hloubka == 18);
+        Zadani reseni = z;
+        reseni.vyresit = true;
+        if (v.presne)
+            QCOMPARE(v.skore, Hledani(2).hledej(kratka, reseni).skore);
+
+        const motor::Pozice dlouha = nahodna_pozice(1301, 38);   // 22: not in a fifth of a second
+        QCOMPARE(prazdnych(dlouha), 22);
+        z.cas_ms = 200;
+        const Vysledek w = Hledani(1).hledej(dlouha, z);
+        QVERIFY(!w.presne);
+        QVERIFY2(w.hloubka > 8 || skluz > 1, qPrintable(QString::number(w.hloubka)));
+        // With no budget it is solved whatever the number.
+        QCOMPARE(resit_v_case(30, -1), Resit::ano);
+        QCOMPARE(resit_v_case(22, 200), Resit::ne);
+        QCOMPARE(resit_v_case(18, cas_urovne(pocet_urovni())), Resit::ano);
     }
 
     void urovne()

@@ -321,6 +321,29 @@ int hledej(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Ko
 
 } // namespace
 
+double cas_reseni_ms_odhad(int prazdnych)
+{
+    double t = 150.0;
+    for (int e = 20; e < prazdnych; ++e)
+        t *= 2.5;
+    for (int e = 20; e > prazdnych; --e)
+        t /= 2.5;
+    return t;
+}
+
+Resit resit_v_case(int prazdnych, long rozpocet_ms)
+{
+    if (rozpocet_ms < 0)
+        return Resit::ano;
+    const double t = cas_reseni_ms_odhad(prazdnych);
+    // The middle game's first look takes a fifth of the budget.
+    if (3 * t <= 0.8 * double(rozpocet_ms))
+        return Resit::ano;
+    if (t <= double(rozpocet_ms))
+        return Resit::zkusit;
+    return Resit::ne;
+}
+
 int vyres_okno(const Pozice& p, int alpha, int beta, Kontext& k)
 {
     const int prazdnych = 64 - pocet(p.hrac | p.souper);
