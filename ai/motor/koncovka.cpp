@@ -26,9 +26,12 @@ constexpr int ETC_OD = 14;
 // tenth fewer positions on the public test positions).
 constexpr int HODNOCENI_OD = 12;
 // From this many empty squares on the order comes from a shallow search of each reply, that
-// many plies deep (the few positions this far from the end decide most of the work below).
+// many plies deep (the few positions this far from the end decide most of the work below),
+// and a ply deeper from the next (a tenth less time on the public test positions and on
+// self-play positions of 22 empty squares).
 constexpr int PLYTKE_OD = 16;
 constexpr int PLYTKE_HLOUBKA = 2;
+constexpr int HLOUBEJI_OD = 18;
 
 // Quadrants of the board: an odd number of empty squares in a quadrant is worth a move
 // there first (the last move in a region is usually the better one).
@@ -270,7 +273,8 @@ int hledej(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Ko
             if (prazdnych >= PLYTKE_OD) {
                 // The shallow look, and two discs for each reply the other side has: of the
                 // moves that cut, the one leaving fewest replies leaves the smallest tree.
-                c.klic = plytke(d, PLYTKE_HLOUBKA - 1, -1000000, 1000000) + 200 * pocet(odpovedi);
+                const int hloubka = prazdnych >= HLOUBEJI_OD ? PLYTKE_HLOUBKA + 1 : PLYTKE_HLOUBKA;
+                c.klic = plytke(d, hloubka - 1, -1000000, 1000000) + 200 * pocet(odpovedi);
                 continue;
             }
             // Fastest first: the fewer replies (and corners among them) the other side has,
