@@ -145,7 +145,7 @@ const std::array<TemaNapovedy, pocet_temat>& temata_napovedy()
                 QStringLiteral("Amatér - vidí 3 tahy dopředu, posledních 8 tahů hraje přesně;"),
                 QStringLiteral("Pokročilý - vidí 5 tahů dopředu, posledních 12 tahů hraje přesně;"),
                 QStringLiteral("Expert - vidí 7 tahů dopředu, posledních 16 tahů hraje přesně;"),
-                QStringLiteral("Mistr - přemýšlí celou dobu, kterou má, a konec hry přibližně od 20 volných polí "
+                QStringLiteral("Mistr - přemýšlí celou dobu, kterou má, a konec hry přibližně od 21 volných polí "
                                "hraje přesně."),
                 QStringLiteral("        Rádce radí stejně silně jako počítač. Na konci hry připíše i přesný "
                                "výsledek, kterým hra skončí při nejlepší hře obou stran, například "
