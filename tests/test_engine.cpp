@@ -578,15 +578,15 @@ private Q_SLOTS:
         if (v.presne)
             QCOMPARE(v.skore, Hledani(2).hledej(kratka, reseni).skore);
 
-        const motor::Pozice dlouha = nahodna_pozice(1301, 38);   // 22: not in a fifth of a second
+        const motor::Pozice dlouha = nahodna_pozice(1301, 38);   // 22: not in half a second
         QCOMPARE(prazdnych(dlouha), 22);
-        z.cas_ms = 200;
+        z.cas_ms = 500;
         const Vysledek w = Hledani(1).hledej(dlouha, z);
         QVERIFY(!w.presne);
         QVERIFY2(w.hloubka > 8 || skluz > 1, qPrintable(QString::number(w.hloubka)));
         // With no budget it is solved whatever the number.
         QCOMPARE(resit_v_case(30, -1), Resit::ano);
-        QCOMPARE(resit_v_case(22, 200), Resit::ne);
+        QCOMPARE(resit_v_case(22, 500), Resit::ne);
         QCOMPARE(resit_v_case(18, cas_urovne(pocet_urovni())), Resit::ano);
     }
 

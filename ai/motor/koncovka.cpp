@@ -117,6 +117,36 @@ int tri(const Pozice& p, int alpha, int beta, int a, int b, int c, bool po_pasu)
     return -tri(pas(p), -beta, -alpha, a, b, c, true);
 }
 
+// Four empty squares, in the order given (the caller puts the odd quadrants' first); the
+// three left keep their order (a few percent faster than the general loop below).
+int ctyri(const Pozice& p, int alpha, int beta, const int* pole, bool po_pasu)
+{
+    int nejlepsi = -65;
+    for (int i = 0; i < 4; ++i) {
+        const int t = pole[i];
+        if (!(sousede[std::size_t(t)] & p.souper))
+            continue;
+        const Bitboard o = otocene(t, p.hrac, p.souper);
+        if (!o)
+            continue;
+        int zbyle[3];
+        for (int j = 0, n = 0; j < 4; ++j)
+            if (j != i)
+                zbyle[n++] = pole[j];
+        const int v = -tri(zahraj(p, t, o), -beta, -std::max(alpha, nejlepsi), zbyle[0], zbyle[1], zbyle[2], false);
+        if (v > nejlepsi) {
+            nejlepsi = v;
+            if (v >= beta)
+                return v;
+        }
+    }
+    if (nejlepsi > -65)
+        return nejlepsi;
+    if (po_pasu)
+        return konecne_skore(p);
+    return -ctyri(pas(p), -beta, -alpha, pole, true);
+}
+
 // A few empty squares: each is tried directly, odd quadrants first.
 int male(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Kontext& k)
 {
@@ -126,9 +156,9 @@ int male(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Kont
     const Bitboard liche = liche_kvadranty(prazdno);
     if (prazdnych == 0)
         return konecne_skore(p);
-    if (prazdnych <= 3) {
+    if (prazdnych <= 4) {
         // The odd quadrants' squares first.
-        int pole[3];
+        int pole[4];
         int n = 0;
         for (Bitboard b = prazdno & liche; b; b &= b - 1)
             pole[n++] = std::countr_zero(b);
@@ -138,7 +168,9 @@ int male(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Kont
             return posledni(p, pole[0]);
         if (prazdnych == 2)
             return dve(p, alpha, beta, pole[0], pole[1], po_pasu);
-        return tri(p, alpha, beta, pole[0], pole[1], pole[2], po_pasu);
+        if (prazdnych == 3)
+            return tri(p, alpha, beta, pole[0], pole[1], pole[2], po_pasu);
+        return ctyri(p, alpha, beta, pole, po_pasu);
     }
     int nejlepsi = -65;
     for (int kolo = 0; kolo < 2; ++kolo) {
