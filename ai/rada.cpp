@@ -18,3 +18,11 @@ QString text_vysledku_rady(int skore)
     return (skore > 0 ? QStringLiteral("Výsledek: výhra o ") : QStringLiteral("Výsledek: prohra o "))
          + QString::number(skore > 0 ? skore : -skore) + u'.';
 }
+
+QString text_odhadu_rady(int skore)
+{
+    if (skore == 0)
+        return QStringLiteral("Odhad: asi remíza.");
+    return (skore > 0 ? QStringLiteral("Odhad: výhra asi o ") : QStringLiteral("Odhad: prohra asi o "))
+         + QString::number(skore > 0 ? skore : -skore) + u'.';
+}

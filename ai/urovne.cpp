@@ -165,11 +165,14 @@ void TMain::porad_motorem(Bunka hrac_tahu)
             if (typ_hry != proti_pc || !radit || hrac != hrac_tahu || konec || pozice_pro(hrac_tahu) != pozice)
                 return;
             std::optional<QPoint> bunka = vysledek ? tah_na_desce(vysledek->tah, hrac_tahu) : std::nullopt;
+            const bool od_motoru = bunka.has_value();
             if (!bunka)   // the search failed: the first level's advice
                 bunka = tah_prvni_urovne(hrac_tahu);
             QString text = text_rady(n, nazev_pole(bunka->x(), bunka->y()));
-            if (vysledek && vysledek->presne)
-                text += u'\n' + text_vysledku_rady(vysledek->skore);
+            // What the advised move is worth: exact when solved, else the search's estimate.
+            if (od_motoru)
+                text += u'\n' + (vysledek->presne ? text_vysledku_rady(vysledek->skore)
+                                                   : text_odhadu_rady(vysledek->skore));
             Label17->setText(text);
             kurzor_na_radu(bunka->x(), bunka->y());
             ohlas_deni();

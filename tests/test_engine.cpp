@@ -308,6 +308,29 @@ private Q_SLOTS:
         }
     }
 
+    // Random positions of 11 to 14 empty squares, where the move order and the table and
+    // stability cuts all work, against plain alpha-beta; each bound-only window too.
+    void reseni_jako_alfabeta()
+    {
+        for (int i = 0; i < 12; ++i) {
+            const motor::Pozice p = nahodna_pozice(1200 + std::uint64_t(i), 46 + i % 4);
+            const int skore = alfabeta(p, -65, 65);
+            Tabulka tabulka(std::size_t(4) << 20);
+            Hlidac hlidac(cas_reseni_ms);
+            Kontext k;
+            k.tabulka = &tabulka;
+            k.stop = &hlidac.stop;
+            const Reseni r = vyres(p, k, skore + 3 - i % 7);   // from a wrong estimate too
+            const QString kde = QStringLiteral("%1 (%2 empty squares)").arg(i).arg(prazdnych(p));
+            QVERIFY2(r.hotovo, qPrintable(kde));
+            QVERIFY2(r.skore == skore, qPrintable(kde + QStringLiteral(": %1 for %2").arg(r.skore).arg(skore)));
+            if (r.tah != PAS)
+                QCOMPARE(-alfabeta(zahraj(p, r.tah, otocene(r.tah, p.hrac, p.souper)), -65, 65), skore);
+            QVERIFY(vyres_okno(p, skore, skore + 1, k) <= skore);
+            QVERIFY(vyres_okno(p, skore - 1, skore, k) >= skore);
+        }
+    }
+
     void reseni_s_tabulkou()
     {
         // The same through the search object, whose table is kept between the positions.
@@ -538,6 +561,35 @@ private Q_SLOTS:
         QVERIFY(motor::tahy(p.hrac, p.souper) & bit(v.tah));
     }
 
+    // Where the top level solves is chosen from its budget: a position it can solve in time
+    // is solved; one it cannot gets the whole budget of the middle game's search, not a
+    // shallow look before a solve that would not finish.
+    void reseni_podle_casu()
+    {
+        Zadani z;
+        z.uroven = pocet_urovni();
+        const motor::Pozice kratka = nahodna_pozice(1300, 42);   // 18 empty squares
+        QCOMPARE(prazdnych(kratka), 18);
+        const Vysledek v = Hledani(1).hledej(kratka, z);
+        QVERIFY(v.presne || skluz > 1);
+        QCOMPARE(v.presne, v.hloubka == 18);
+        Zadani reseni = z;
+        reseni.vyresit = true;
+        if (v.presne)
+            QCOMPARE(v.skore, Hledani(2).hledej(kratka, reseni).skore);
+
+        const motor::Pozice dlouha = nahodna_pozice(1301, 38);   // 22: not in half a second
+        QCOMPARE(prazdnych(dlouha), 22);
+        z.cas_ms = 500;
+        const Vysledek w = Hledani(1).hledej(dlouha, z);
+        QVERIFY(!w.presne);
+        QVERIFY2(w.hloubka > 8 || skluz > 1, qPrintable(QString::number(w.hloubka)));
+        // With no budget it is solved whatever the number.
+        QCOMPARE(resit_v_case(30, -1), Resit::ano);
+        QCOMPARE(resit_v_case(22, 500), Resit::ne);
+        QCOMPARE(resit_v_case(18, cas_urovne(pocet_urovni())), Resit::ano);
+    }
+
     void urovne()
     {
         QVERIFY(pocet_urovni() >= 5);
@@ -678,8 +730,9 @@ private Q_SLOTS:
         QCOMPARE(radky.size(), pozice.size());
         for (int i = 0; i < radky.size(); ++i) {
             const QStringList casti = radky[i].split(u' ');
-            QCOMPARE(casti.size(), 2);
+            QCOMPARE(casti.size(), 3);
             QCOMPARE(casti[1], ocekavano[i]);
+            QCOMPARE(casti[2], QStringLiteral("exact"));
             if (i == 3)
                 QCOMPARE(casti[0], QStringLiteral("pass"));
             else
@@ -690,16 +743,24 @@ private Q_SLOTS:
         QVERIFY2(chyba.contains(QStringLiteral("X nebo O")), qPrintable(chyba));
 
         // Standard input, a line at a time: each answer comes before the next line is sent.
+        // Level 3 estimates the start and solves 6 empty squares exactly without --solve.
         QProcess ziva;
-        ziva.start(QStringLiteral(TAVRELA_ENGINE), {QStringLiteral("--level"), QStringLiteral("2")});
+        ziva.start(QStringLiteral(TAVRELA_ENGINE), {QStringLiteral("--level"), QStringLiteral("3")});
         QVERIFY(ziva.waitForStarted());
         ziva.write(radek(zacatek(), true) + "\n");
         QVERIFY(ziva.waitForReadyRead(10000));
         while (!ziva.canReadLine())
             QVERIFY(ziva.waitForReadyRead(10000));
         const QString odpoved = QString::fromUtf8(ziva.readLine()).trimmed();
-        QVERIFY2(QRegularExpression(QStringLiteral("^(d3|c4|f5|e6) [+-]?\\d+$")).match(odpoved).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^(d3|c4|f5|e6) [+-]?\\d+ estimate$")).match(odpoved).hasMatch(),
                  qPrintable(odpoved));
+        QCOMPARE(prazdnych(pozice[0]), 6);
+        ziva.write(radek(pozice[0], true) + "\n");
+        while (!ziva.canReadLine())
+            QVERIFY(ziva.waitForReadyRead(10000));
+        const QStringList presna = QString::fromUtf8(ziva.readLine()).trimmed().split(u' ');
+        QCOMPARE(presna.value(1), ocekavano[0]);
+        QCOMPARE(presna.value(2), QStringLiteral("exact"));
         ziva.closeWriteChannel();
         QVERIFY(ziva.waitForFinished(10000));
         QCOMPARE(ziva.exitCode(), 0);
@@ -780,8 +841,8 @@ private Q_SLOTS:
         QVERIFY2(chyba.contains(zprava), qPrintable(chyba));
         if (kod == 0) {
             const QString navod = QString::fromUtf8(pr.readAllStandardOutput());
-            QVERIFY(navod.contains(QStringLiteral("--solve")));
-            QVERIFY(navod.contains(QStringLiteral("--threads N")));
+            for (const char* slovo : {"--solve", "--threads N", "TAH SKÓRE DRUH", "exact", "estimate"})
+                QVERIFY2(navod.contains(QString::fromUtf8(slovo)), slovo);
         }
     }
 };

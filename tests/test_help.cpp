@@ -418,7 +418,7 @@ private Q_SLOTS:
         QCOMPARE(m->RichEdit5->accessibleName(), QStringLiteral("Další funkce"));
         const QString text = m->RichEdit5->toPlainText();
         QStringList nutne = {"Backspace", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Vrátit tah", "Znovu zahrát",
-                             "„Výsledek: výhra o 6.“", "Šipky, Home a End", "d3", "Enter nebo mezerník",
+                             "„Výsledek: výhra o 6.“", "„Odhad: výhra asi o 4.“", "Šipky, Home a End", "d3", "Enter nebo mezerník",
                              "Klávesa S", "F1", "Tab a Shift+Tab", "Escape", "Nastavení", "vypnuto, rychlé, "
                              "normální, pomalé", "možných tahů", "zvuk", "--mute", "přizpůsobení velikosti"};
         for (int u = 1; u <= motor::pocet_urovni(); ++u)

@@ -130,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(v.chyby, chyba.isEmpty() ? QString() : QStringLiteral("tavrela-engine: ") + chyba + u'\n');
         QCOMPARE(v.vystup.count(u'\n'), odpovedi);
         if (odpovedi)
-            QVERIFY2(v.vystup.startsWith(QStringLiteral("f5 +3\n")), qPrintable(v.vystup));   // the first of the moves in a1..h8 order
+            QVERIFY2(v.vystup.startsWith(QStringLiteral("f5 +3 estimate\n")), qPrintable(v.vystup));   // the first of the moves in a1..h8 order
     }
 
     void stroj_necte_slozku()
@@ -186,7 +186,7 @@ private Q_SLOTS:
             QCOMPARE(::read(roura[0], &c, 1), ssize_t(1));
             odpoved += c;
         }
-        QCOMPARE(odpoved, QByteArray("f5 +3\n"));
+        QCOMPARE(odpoved, QByteArray("f5 +3 estimate\n"));
         ::close(std::exchange(roura[0], -1));
         pr.write(zacatek + '\n' + zacatek + '\n');
         pr.closeWriteChannel();

@@ -6,6 +6,7 @@
 #include "ai/motor/deska.h"
 #include "ai/motor/motor.h"
 #include "ai/premysleni.h"
+#include "ai/rada.h"
 #include "flow/stav.h"
 #include "prostredi.h"
 
@@ -568,6 +569,67 @@ private Q_SLOTS:
         pole[x][y] = CERNY;
         otoc_kameny(x, y, CERNY);
         QCOMPARE(-presne(BILY), ocekavane);
+    }
+
+    // Far from the end the advice adds the engine's estimate of the result, in discs and
+    // marked as an estimate, on a line that fits the box, told with the rest.
+    void the_advice_tells_an_estimate_before_the_end_data()
+    {
+        QTest::addColumn<QStringList>("radky");
+        QTest::addColumn<int>("znamenko");
+        // 27 empty squares, black to move: black holds every edge, or white does.
+        const QStringList vyhra{"BBBBBBBB", "B......B", "B.BWW..B", "B.WWWB.B",
+                                "B..WB..B", "B......B", "B......B", "BBBBBBBB"};
+        QStringList prohra = vyhra;
+        for (QString& r : prohra)
+            for (QChar& c : r)
+                c = c == u'B' ? u'W' : c == u'W' ? u'B' : c;
+        QTest::newRow("a win") << vyhra << 1;
+        QTest::newRow("a loss") << prohra << -1;
+    }
+    void the_advice_tells_an_estimate_before_the_end()
+    {
+        QFETCH(QStringList, radky);
+        QFETCH(int, znamenko);
+        Prostredi p;
+        auto m = otevri(p);
+        QVERIFY(hraj_proti(*m, nejvyssi, true));
+        QTRY_VERIFY_WITH_TIMEOUT(!m->premysli(), 2000);
+        QList<QByteArray> bajty;
+        for (const QString& radek : radky)
+            bajty << radek.toLatin1();
+        std::array<const char*, 8> r;
+        for (int i = 0; i < 8; ++i)
+            r[i] = bajty[i].constData();
+        rozestav(*m, r);
+        QVERIFY(moznych_tahu(CERNY) > 1);
+        m->porad(CERNY);
+        QVERIFY(kdy([&] { return !m->Label17->text().isEmpty(); }, 1000 * skluz) >= 0);
+        const QString rada = m->Label17->text();
+        const QString odhad = rada.section(u'\n', 2);
+        const QRegularExpressionMatch shoda =
+            QRegularExpression(QStringLiteral("^Odhad: (výhra|prohra) asi o (\\d+)\\.$")).match(odhad);
+        QVERIFY2(shoda.hasMatch(), qPrintable(rada));
+        QCOMPARE(shoda.captured(1), znamenko > 0 ? QStringLiteral("výhra") : QStringLiteral("prohra"));
+        QVERIFY2(shoda.captured(2).toInt() >= 10, qPrintable(odhad));   // far ahead or behind
+        QVERIFY(QFontMetrics(m->Label17->font()).horizontalAdvance(QStringLiteral("Odhad: prohra asi o 64."))
+                <= m->Label17->width());
+        QTRY_VERIFY(m->ohlaseni()->text(QAccessible::Name).endsWith(rada.simplified()));
+    }
+
+    void text_of_the_estimate_data()
+    {
+        QTest::addColumn<int>("skore");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ahead") << 4 << "Odhad: výhra asi o 4.";
+        QTest::newRow("behind") << -12 << "Odhad: prohra asi o 12.";
+        QTest::newRow("even") << 0 << "Odhad: asi remíza.";
+    }
+    void text_of_the_estimate()
+    {
+        QFETCH(int, skore);
+        QFETCH(QString, text);
+        QCOMPARE(text_odhadu_rady(skore), text);
     }
 
     // A result that comes for a board no longer on the screen is dropped.

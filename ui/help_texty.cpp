@@ -145,11 +145,12 @@ const std::array<TemaNapovedy, pocet_temat>& temata_napovedy()
                 QStringLiteral("Amatér - vidí 3 tahy dopředu, posledních 8 tahů hraje přesně;"),
                 QStringLiteral("Pokročilý - vidí 5 tahů dopředu, posledních 12 tahů hraje přesně;"),
                 QStringLiteral("Expert - vidí 7 tahů dopředu, posledních 16 tahů hraje přesně;"),
-                QStringLiteral("Mistr - přemýšlí celou dobu, kterou má, a konec hry přibližně od 20 volných polí "
+                QStringLiteral("Mistr - přemýšlí celou dobu, kterou má, a konec hry přibližně od 21 volných polí "
                                "hraje přesně."),
                 QStringLiteral("        Rádce radí stejně silně jako počítač. Na konci hry připíše i přesný "
                                "výsledek, kterým hra skončí při nejlepší hře obou stran, například "
-                               "„Výsledek: výhra o 6.“"),
+                               "„Výsledek: výhra o 6.“; dříve připíše odhad výsledku v kamenech, "
+                               "například „Odhad: výhra asi o 4.“"),
                 QStringLiteral("        Vrácení tahu. Klávesou Backspace nebo Ctrl+Z, případně tlačítkem Vrátit "
                                "tah v nabídce Menu, vrátíme poslední tah; proti počítači se vrátí i jeho "
                                "odpověď. Klávesami Ctrl+Y nebo Ctrl+Shift+Z, případně tlačítkem Znovu "

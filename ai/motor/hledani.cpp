@@ -222,21 +222,26 @@ Vysledek prohledej(const Pozice& p, const Nastaveni& n, const Vahy& vahy, Tabulk
     r.tah = koren[0].pole;
     r.skore = na_kameny(-stred.hodnota(zahraj(p, koren[0].pole, koren[0].otoc)));
 
-    const bool resit = n.vyresit || prazdnych <= n.koncovka;
+    const long rozpocet = n.cas_ms;
+    // Solved from the level's number of empty squares down, when the budget allows.
+    const Resit jak = n.vyresit              ? Resit::ano
+                      : prazdnych > n.koncovka ? Resit::ne
+                                               : resit_v_case(prazdnych, rozpocet);
+    const bool resit = jak != Resit::ne;
     // A look by the middle game's search first: a move to fall back on should the solver not
     // finish in time, and an estimate for the solver to start from. Not needed when the
     // solver is quick.
     const bool nejdriv_stred = !(resit && prazdnych <= 12);
-    const long rozpocet = n.cas_ms;
     const auto uplynulo = [&] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(Hodiny::now() - zacatek).count();
     };
 
     if (nejdriv_stred) {
         // A share of the budget when the solver comes after, else all of it; a new
-        // iteration is begun only while it is likely to finish.
+        // iteration is begun only while it is likely to finish. Before a solve that may
+        // not finish, the look goes as deep as the share allows: its move may be the answer.
         const long podil = resit ? rozpocet / 5 : rozpocet;
-        const int nejhlubsi = std::min(resit ? 8 : n.hloubka, prazdnych);
+        const int nejhlubsi = std::min(jak == Resit::ano ? 8 : n.hloubka, prazdnych);
         for (int hloubka = 1; hloubka <= nejhlubsi; ++hloubka) {
             if (hloubka < nejhlubsi && preskoc_hloubku(vlakno.cislo, hloubka))
                 continue;

@@ -5,6 +5,7 @@
 
 #include "ai/motor/deska.h"
 #include "ai/motor/hodnoceni.h"
+#include "ai/motor/vahy_programu.h"
 
 namespace motor {
 
@@ -25,9 +26,12 @@ constexpr int ETC_OD = 14;
 // tenth fewer positions on the public test positions).
 constexpr int HODNOCENI_OD = 12;
 // From this many empty squares on the order comes from a shallow search of each reply, that
-// many plies deep (the few positions this far from the end decide most of the work below).
+// many plies deep (the few positions this far from the end decide most of the work below),
+// and a ply deeper from the next (a tenth less time on the public test positions and on
+// self-play positions of 22 empty squares).
 constexpr int PLYTKE_OD = 16;
 constexpr int PLYTKE_HLOUBKA = 2;
+constexpr int HLOUBEJI_OD = 18;
 
 // Quadrants of the board: an odd number of empty squares in a quadrant is worth a move
 // there first (the last move in a region is usually the better one).
@@ -113,6 +117,36 @@ int tri(const Pozice& p, int alpha, int beta, int a, int b, int c, bool po_pasu)
     return -tri(pas(p), -beta, -alpha, a, b, c, true);
 }
 
+// Four empty squares, in the order given (the caller puts the odd quadrants' first); the
+// three left keep their order (a few percent faster than the general loop below).
+int ctyri(const Pozice& p, int alpha, int beta, const int* pole, bool po_pasu)
+{
+    int nejlepsi = -65;
+    for (int i = 0; i < 4; ++i) {
+        const int t = pole[i];
+        if (!(sousede[std::size_t(t)] & p.souper))
+            continue;
+        const Bitboard o = otocene(t, p.hrac, p.souper);
+        if (!o)
+            continue;
+        int zbyle[3];
+        for (int j = 0, n = 0; j < 4; ++j)
+            if (j != i)
+                zbyle[n++] = pole[j];
+        const int v = -tri(zahraj(p, t, o), -beta, -std::max(alpha, nejlepsi), zbyle[0], zbyle[1], zbyle[2], false);
+        if (v > nejlepsi) {
+            nejlepsi = v;
+            if (v >= beta)
+                return v;
+        }
+    }
+    if (nejlepsi > -65)
+        return nejlepsi;
+    if (po_pasu)
+        return konecne_skore(p);
+    return -ctyri(pas(p), -beta, -alpha, pole, true);
+}
+
 // A few empty squares: each is tried directly, odd quadrants first.
 int male(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Kontext& k)
 {
@@ -122,9 +156,9 @@ int male(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Kont
     const Bitboard liche = liche_kvadranty(prazdno);
     if (prazdnych == 0)
         return konecne_skore(p);
-    if (prazdnych <= 3) {
+    if (prazdnych <= 4) {
         // The odd quadrants' squares first.
-        int pole[3];
+        int pole[4];
         int n = 0;
         for (Bitboard b = prazdno & liche; b; b &= b - 1)
             pole[n++] = std::countr_zero(b);
@@ -134,7 +168,9 @@ int male(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Kont
             return posledni(p, pole[0]);
         if (prazdnych == 2)
             return dve(p, alpha, beta, pole[0], pole[1], po_pasu);
-        return tri(p, alpha, beta, pole[0], pole[1], pole[2], po_pasu);
+        if (prazdnych == 3)
+            return tri(p, alpha, beta, pole[0], pole[1], pole[2], po_pasu);
+        return ctyri(p, alpha, beta, pole, po_pasu);
     }
     int nejlepsi = -65;
     for (int kolo = 0; kolo < 2; ++kolo) {
@@ -165,11 +201,20 @@ int male(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Kont
     return -male(pas(p), -beta, -alpha, prazdnych, true, k);
 }
 
+// The middle game's evaluation for the order, in hundredths of a disc: the learned one when
+// its weights can be read.
+int hodnota(const Pozice& p)
+{
+    if (const vzory::Vahy_vzoru* v = vzory::vahy_programu())
+        return vzory::ohodnot(p, *v);
+    return ohodnot(p, vychozi_vahy());
+}
+
 // A shallow look by the middle game's evaluation, in its units, from the side to move's view.
 int plytke(const Pozice& p, int hloubka, int alpha, int beta)
 {
     if (hloubka == 0)
-        return ohodnot(p, vychozi_vahy());
+        return hodnota(p);
     Bitboard m = tahy(p.hrac, p.souper);
     if (!m) {
         if (!tahy(p.souper, p.hrac))
@@ -258,8 +303,10 @@ int hledej(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Ko
             }
             const Bitboard odpovedi = tahy(d.hrac, d.souper);
             if (prazdnych >= PLYTKE_OD) {
-                // The shallow look, and half a disc for each reply the other side has.
-                c.klic = plytke(d, PLYTKE_HLOUBKA - 1, -1000000, 1000000) + 50 * pocet(odpovedi);
+                // The shallow look, and two discs for each reply the other side has: of the
+                // moves that cut, the one leaving fewest replies leaves the smallest tree.
+                const int hloubka = prazdnych >= HLOUBEJI_OD ? PLYTKE_HLOUBKA + 1 : PLYTKE_HLOUBKA;
+                c.klic = plytke(d, hloubka - 1, -1000000, 1000000) + 200 * pocet(odpovedi);
                 continue;
             }
             // Fastest first: the fewer replies (and corners among them) the other side has,
@@ -270,7 +317,7 @@ int hledej(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Ko
                      - ((liche & bit(pole)) ? 3 : 0) - ((ROHY & bit(pole)) ? 4 : 0);
             // Far from the end the middle game's evaluation of the reply adds its word.
             if (prazdnych >= HODNOCENI_OD)
-                c.klic += ohodnot(d, vychozi_vahy()) / 100;
+                c.klic += hodnota(d) / 100;
         } else {
             c.klic = (liche & bit(pole)) ? 0 : 1;
         }
@@ -309,6 +356,29 @@ int hledej(const Pozice& p, int alpha, int beta, int prazdnych, bool po_pasu, Ko
 }
 
 } // namespace
+
+double cas_reseni_ms_odhad(int prazdnych)
+{
+    double t = 150.0;
+    for (int e = 20; e < prazdnych; ++e)
+        t *= 2.5;
+    for (int e = 20; e > prazdnych; --e)
+        t /= 2.5;
+    return t;
+}
+
+Resit resit_v_case(int prazdnych, long rozpocet_ms)
+{
+    if (rozpocet_ms < 0)
+        return Resit::ano;
+    const double t = cas_reseni_ms_odhad(prazdnych);
+    // The middle game's first look takes a fifth of the budget.
+    if (3 * t <= 0.8 * double(rozpocet_ms))
+        return Resit::ano;
+    if (t <= double(rozpocet_ms))
+        return Resit::zkusit;
+    return Resit::ne;
+}
 
 int vyres_okno(const Pozice& p, int alpha, int beta, Kontext& k)
 {

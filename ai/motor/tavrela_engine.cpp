@@ -29,8 +29,10 @@ const char* const navod =
     "Rozebere pozice Reversi ze SOUBORU (bez něj ze standardního vstupu), jednu na řádek:\n"
     "64 znaků po řádcích od a1 do h8 (a1, b1, …, h1, a2, …; X nebo * černý, O bílý,\n"
     "- nebo . prázdné pole), mezera, strana na tahu (X nebo O), případně ; a komentář.\n"
-    "Na každou pozici odpoví řádkem „TAH SKÓRE“: tah jako d3, nebo pass, když strana na\n"
-    "tahu nemůže táhnout; skóre v kamenech z pohledu strany na tahu (+38, 0, -12).\n"
+    "Na každou pozici odpoví řádkem „TAH SKÓRE DRUH“: tah jako d3, nebo pass, když strana\n"
+    "na tahu nemůže táhnout; skóre v kamenech z pohledu strany na tahu: o kolik hra skončí\n"
+    "(+38, 0, -12); druh exact, když je skóre přesné (hra propočtená až do konce), jinak\n"
+    "estimate, když je to odhad motoru.\n"
     "\n"
     "  --level N    úroveň 1 až %d (bez volby nejvyšší)\n"
     "  --time MS    čas na jednu pozici v milisekundách místo času úrovně\n"
@@ -178,7 +180,7 @@ int main(int argc, char* argv[])
             std::printf("pass ");
         else
             std::printf("%c%c ", 'a' + v.tah % 8, '1' + v.tah / 8);
-        std::printf(v.skore > 0 ? "+%d\n" : "%d\n", v.skore);
+        std::printf(v.skore > 0 ? "+%d %s\n" : "%d %s\n", v.skore, v.presne ? "exact" : "estimate");
         // Each answer goes out at once, for a program that drives the engine line by line; one
         // that cannot is the end of the run, not a position answered.
         if (!vypsano())
