@@ -18,6 +18,7 @@
 #include "ai/motor/koncovka.h"
 #include "ai/motor/motor.h"
 #include "ai/motor/urovne.h"
+#include "ai/motor/vahy_programu.h"
 #include "rules/pravidla.h"
 
 using namespace motor;
@@ -744,6 +745,65 @@ private Q_SLOTS:
         QVERIFY2(chyba.contains(zprava), qPrintable(chyba));
         if (kod == 0)
             QVERIFY(QString::fromUtf8(pr.readAllStandardOutput()).contains(QStringLiteral("--solve")));
+    }
+    // The selective search prunes by estimates only: an exact solve, and a middle-game search
+    // that reaches the end of the game, give the same results with it and without. Drawn
+    // positions most of all: elsewhere the scores of won and lost games keep the windows
+    // far from any estimate.
+    void vyber_nemeni_presne()
+    {
+        QVERIFY(vzory::vahy_programu());
+        const auto vyres_s = [](const motor::Pozice& p, bool vyber, bool az_do_konce) {
+            Tabulka tabulka(std::size_t(4) << 20);
+            Nahoda nahoda(1);
+            const Nastaveni n{60, -1, 0, 0, !az_do_konce, true, vyber};
+            return prohledej(p, n, vychozi_vahy(), &tabulka, nullptr, nahoda);
+        };
+        QList<motor::Pozice> pozice{z_radku("O--OOOOX-OOOOOOXOOXXOOOXOOXOOOXXOOOOOOXX---OOOOX----O--X-------- X")};
+        for (int i = 0; i < 20; ++i)
+            pozice << nahodna_pozice(4100 + std::uint64_t(i), 60 - 14 - i % 5);
+        for (int i = 0; i < pozice.size(); ++i) {
+            const Vysledek bez = vyres_s(pozice[i], false, false), s = vyres_s(pozice[i], true, false);
+            QVERIFY(bez.presne && s.presne);
+            QVERIFY2(bez.skore == s.skore, qPrintable(QStringLiteral("%1: %2 and %3").arg(i).arg(bez.skore).arg(s.skore)));
+        }
+        int remiz = 0;
+        for (int i = 0; i < 600 && remiz < 6; ++i) {
+            const motor::Pozice p = nahodna_pozice(4200 + std::uint64_t(i), 60 - 14);
+            if (vyres_s(p, false, false).skore != 0)
+                continue;
+            const Vysledek v = vyres_s(p, true, true);
+            QVERIFY(v.presne);
+            QVERIFY2(v.skore == 0, qPrintable(QStringLiteral("%1, to the end: %2 for a draw").arg(i).arg(v.skore)));
+            ++remiz;
+        }
+        QCOMPARE(remiz, 6);
+    }
+
+    // The statistics are read and the cuts made: far fewer positions to the same depth in
+    // the middle game, and values near those of the full search.
+    void vyber_orezava()
+    {
+        QVERIFY(vzory::vahy_programu());
+        std::uint64_t uzly[2] = {};
+        double rozdil = 0;
+        const int pozic = 8;
+        for (int i = 0; i < pozic; ++i) {
+            const motor::Pozice p = nahodna_pozice(5200 + std::uint64_t(i), 20 + 2 * i);
+            int skore[2] = {};
+            for (const bool vyber : {false, true}) {
+                Tabulka tabulka(std::size_t(8) << 20);
+                Nahoda nahoda(1);
+                const Nastaveni n{9, -1, 0, 0, false, true, vyber};
+                const Vysledek v = prohledej(p, n, vychozi_vahy(), &tabulka, nullptr, nahoda);
+                QCOMPARE(v.hloubka, 9);
+                uzly[vyber] += v.uzly;
+                skore[vyber] = v.skore;
+            }
+            rozdil += std::abs(skore[1] - skore[0]);
+        }
+        QVERIFY2(uzly[1] * 2 < uzly[0], qPrintable(QStringLiteral("%1 positions with, %2 without").arg(uzly[1]).arg(uzly[0])));
+        QVERIFY2(rozdil / pozic <= 3, qPrintable(QString::number(rozdil / pozic)));
     }
 };
 
