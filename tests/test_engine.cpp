@@ -560,10 +560,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("uroven");
         QTest::addColumn<int>("hloubka");
         QTest::addColumn<int>("resi_od");
-        QTest::newRow("Učeň") << 2 << 2 << 4;
-        QTest::newRow("Amatér") << 3 << 3 << 8;
-        QTest::newRow("Pokročilý") << 4 << 5 << 12;
-        QTest::newRow("Expert") << 5 << 7 << 16;
+        QTest::newRow("Učeň") << 2 << 1 << 4;
+        QTest::newRow("Amatér") << 3 << 2 << 8;
+        QTest::newRow("Pokročilý") << 4 << 4 << 12;
+        QTest::newRow("Expert") << 5 << 8 << 16;
     }
     void hloubka_urovni()
     {

@@ -97,7 +97,7 @@ private Q_SLOTS:
     void fit_snizi_ztratu();
     void znacky_hry();
     void shardy();
-    void nejvyssi_uroven_se_vzory();
+    void urovne_se_vzory();
 };
 
 void TestVzory::kopie_vzoru_data()
@@ -390,10 +390,10 @@ void TestVzory::shardy()
     QCOMPARE(trenink::shardy(a, "hry"), std::vector<int>{4});
 }
 
-// The top level plays by the built-in weights, or by the file TAVRELA_VAHY names; a file that
-// cannot be read is reported and the level plays on by the hand-weighted evaluation, as the
-// levels below always do.
-void TestVzory::nejvyssi_uroven_se_vzory()
+// Every level above 1 plays by the built-in weights, or by the file TAVRELA_VAHY names; a
+// file that cannot be read is reported and the level plays on by the hand-weighted
+// evaluation. Level 1 keeps its rule.
+void TestVzory::urovne_se_vzory()
 {
     QTemporaryDir adresar;
     // Weights that give the side to move 20 discs in every position: the search's value is
@@ -444,9 +444,14 @@ void TestVzory::nejvyssi_uroven_se_vzory()
     QVERIFY2(ze_souboru.hlaseni.isEmpty(), qPrintable(ze_souboru.hlaseni));
     QCOMPARE(std::abs(ze_souboru.skore), 20);
 
-    const Odpoved nizsi = zeptej(dobre, pocet_urovni() - 1);
-    QVERIFY(prvni_tahy.contains(nizsi.tah));
-    QVERIFY(std::abs(nizsi.skore) < 10);
+    for (int u = 2; u < pocet_urovni(); ++u) {
+        const Odpoved nizsi = zeptej(dobre, u);
+        QVERIFY(prvni_tahy.contains(nizsi.tah));
+        QCOMPARE(std::abs(nizsi.skore), 20);
+    }
+    const Odpoved zacatecnik = zeptej(dobre, 1);
+    QVERIFY(prvni_tahy.contains(zacatecnik.tah));
+    QVERIFY(std::abs(zacatecnik.skore) < 10);
 
     const Odpoved poskozene = zeptej(spatne, pocet_urovni());
     QVERIFY(prvni_tahy.contains(poskozene.tah));

@@ -35,6 +35,7 @@ struct Hrac {
     const vzory::Vahy_vzoru* vahy = nullptr;
     int uroven = 0;
     std::string prikaz;
+    int nahoda = 0; // "motor", "motor-vzory": at random among moves this much worse (1/100 disc)
 };
 
 // What one player keeps for one game.
@@ -77,6 +78,7 @@ int tah(const Hrac& h, const Pozice& p, Hra_hrace& s)
         n.cas_ms = h.cas_ms;
         n.koncovka = h.koncovka;
         n.vzory = h.druh == "motor-vzory";
+        n.nahoda = h.nahoda;
         return prohledej(p, n, vychozi_vahy(), &t, nullptr, nahoda).tah;
     }
     if (h.druh == "vzory")
@@ -135,7 +137,7 @@ int prikaz_zapas(int argc, char** argv)
                               {"depth-b", "60"}, {"time-a", "-1"}, {"time-b", "-1"}, {"solve-a", "0"},
                               {"solve-b", "0"}, {"openings", "100"}, {"plies", "8"}, {"threads", "0"},
                               {"seed", "1"}, {"level-a", "0"}, {"level-b", "0"}, {"a-prikaz", ""},
-                              {"b-prikaz", ""}}))
+                              {"b-prikaz", ""}, {"random-a", "0"}, {"random-b", "0"}}))
         return 2;
     // Player A's weights, and B's (A's unless given).
     vzory::Vahy_vzoru vahy[2] = {vzory::prazdne_vahy(), vzory::prazdne_vahy()};
@@ -152,9 +154,9 @@ int prikaz_zapas(int argc, char** argv)
         vahy[i] = std::move(*w);
     }
     const Hrac a{v.text("a"), int(v.cislo("depth-a")), int(v.cislo("time-a")), int(v.cislo("solve-a")), &vahy[0],
-                 int(v.cislo("level-a")), v.text("a-prikaz")};
+                 int(v.cislo("level-a")), v.text("a-prikaz"), int(v.cislo("random-a"))};
     const Hrac b{v.text("b"), int(v.cislo("depth-b")), int(v.cislo("time-b")), int(v.cislo("solve-b")), &vahy[1],
-                 int(v.cislo("level-b")), v.text("b-prikaz")};
+                 int(v.cislo("level-b")), v.text("b-prikaz"), int(v.cislo("random-b"))};
     for (const Hrac* h : {&a, &b})
         if ((h->druh == "prikaz" && h->prikaz.empty()) || (h->druh == "uroven" && h->uroven < 1)) {
             std::fprintf(stderr, "zapas: a player \"prikaz\" needs --a-prikaz/--b-prikaz, \"uroven\" --level-a/--level-b\n");
