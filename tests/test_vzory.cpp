@@ -12,6 +12,7 @@
 #include "ai/motor/vahy_soubor.h"
 #include "ai/motor/vzory.h"
 #include "tools/trenink/fit.h"
+#include "tools/trenink/proces.h"
 #include "tools/trenink/oznaceni.h"
 #include "tools/trenink/zaznamy.h"
 
@@ -98,6 +99,8 @@ private Q_SLOTS:
     void znacky_hry();
     void shardy();
     void urovne_se_vzory();
+    void primka_statistik();
+    void hrac_programem();
 };
 
 void TestVzory::kopie_vzoru_data()
@@ -459,6 +462,48 @@ void TestVzory::urovne_se_vzory()
                  && poskozene.hlaseni.contains("postaru"),
              qPrintable(poskozene.hlaseni));
     QVERIFY(std::abs(poskozene.skore) < 10);
+}
+
+// The selective search's statistics: the line and the spread of points scattered about a
+// known line, and nothing from points that give no line.
+void TestVzory::primka_statistik()
+{
+    std::vector<std::pair<double, double>> body;
+    motor::Nahoda n(5);
+    for (int i = 0; i < 4000; ++i) {
+        const double x = double(n.pod(4001));
+        const double sum = (double(n.pod(2001)) - 1000.0) * 0.3; // uniform in [-300, 300]
+        body.emplace_back(x, 1.2 * x + 50 + sum);
+    }
+    const trenink::Primka p = trenink::proloz(body);
+    QCOMPARE(p.n, body.size());
+    QVERIFY2(std::abs(p.a - 1.2) < 0.01, qPrintable(QString::number(p.a)));
+    QVERIFY2(std::abs(p.b - 50) < 10, qPrintable(QString::number(p.b)));
+    const double sigma = 300 / std::sqrt(3.0);
+    QVERIFY2(std::abs(p.sigma - sigma) < 0.05 * sigma, qPrintable(QString::number(p.sigma)));
+
+    QCOMPARE(trenink::proloz({{1, 2}, {3, 4}}).n, std::size_t(0));
+    QCOMPARE(trenink::proloz({{1, 2}, {1, 4}, {1, 7}}).n, std::size_t(0));
+}
+
+// Another engine's program as a player: its answer when legal, and no answer (not a hang)
+// from one that answers nonsense, a move that is not legal, or nothing at all.
+void TestVzory::hrac_programem()
+{
+    const Pozice start = zacatek();
+    {
+        trenink::Proces engine(TAVRELA_ENGINE " --level 2");
+        for (int i = 0; i < 3; ++i) {
+            const int t = engine.tah(start);
+            QVERIFY2(t >= 0 && (tahy(start.hrac, start.souper) & bit(t)), qPrintable(QString::number(t)));
+        }
+    }
+    QCOMPARE(trenink::radek_pozice(start),
+             std::string("---------------------------OX------XO--------------------------- X\n"));
+    for (const char* prikaz : {"cat", "true", "while read r; do echo a1 +3; done", "while read r; do echo pass 0; done"}) {
+        trenink::Proces p(prikaz);
+        QVERIFY2(p.tah(start) == -2, prikaz);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestVzory)

@@ -23,6 +23,7 @@
 #include "ai/motor/probcut.h"
 #include "ai/motor/vahy_programu.h"
 #include "ai/motor/vahy_soubor.h"
+#include "tools/trenink/fit.h"
 #include "tools/trenink/prikazy.h"
 #include "tools/trenink/volby.h"
 #include "tools/trenink/zaznamy.h"
@@ -161,27 +162,18 @@ int prikaz_mpc(int argc, char** argv)
     for (int f = 0; f < vzory::POCET_FAZI; ++f) {
         for (int h = probcut::NEJMENSI_HLOUBKA; h <= nejhlubsi; ++h) {
             const int m = probcut::melka(h);
-            double sx = 0, sy = 0, sxx = 0, sxy = 0, n = 0;
             std::vector<std::pair<double, double>> body;
             for (const Zmereno& z : zmereno) {
                 if (std::abs(vzory::faze(z.prazdnych) - f) > 1 || int(z.hodnoty.size()) <= h)
                     continue;
                 const double x = z.hodnoty[std::size_t(m)], y = z.hodnoty[std::size_t(h)];
-                if (std::abs(x) > ROZHODNUTO || std::abs(y) > ROZHODNUTO)
-                    continue;
-                body.emplace_back(x, y);
-                sx += x, sy += y, sxx += x * x, sxy += x * y, n += 1;
+                if (std::abs(x) <= ROZHODNUTO && std::abs(y) <= ROZHODNUTO)
+                    body.emplace_back(x, y);
             }
-            if (n < 30)
+            const Primka pr = proloz(body);
+            if (pr.n < 30 || pr.a <= 0)
                 continue;
-            const double var = sxx - sx * sx / n;
-            if (var <= 0)
-                continue;
-            const double a = (sxy - sx * sy / n) / var, b = (sy - a * sx) / n;
-            double ss = 0;
-            for (const auto& [x, y] : body)
-                ss += (y - a * x - b) * (y - a * x - b);
-            const double sigma = std::sqrt(ss / (n - 2));
+            const double a = pr.a, b = pr.b, sigma = pr.sigma, n = double(pr.n);
             char radek[128];
             std::snprintf(radek, sizeof radek, "{%d, %d, %.4ff, %.1ff, %.1ff},\n", f, h, a, b, sigma);
             vystup << radek;
