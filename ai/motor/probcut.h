@@ -17,8 +17,8 @@ inline constexpr int NEJVETSI_HLOUBKA = 40;
 // How many sigmas from the window a shallow result must lie to cut.
 inline constexpr float MEZ = 1.5f;
 
-// The shallow search's depth for a deep one: about half, of the same parity (an odd depth
-// ends on the side to move's reply, and its values lean the other way).
+// The shallow search's depth for a deep one: about half, of the same parity (odd and even
+// depths end on different sides' moves, and their values lean different ways).
 constexpr int melka(int hloubka)
 {
     int s = hloubka / 2;
