@@ -467,13 +467,15 @@ private Q_SLOTS:
         QVERIFY(w.tah != PAS && (motor::tahy(p.hrac, p.souper) & bit(w.tah)));
     }
 
-    // Searches cut short by their budget leave nothing false in the table: the search object's
-    // next whole search answers as a fresh object's does, in the middle game and in the
-    // endgame, at level 5 and solving.
+    // Searches cut short by their budget leave nothing false in the table: the next whole
+    // search with that table answers as one with a fresh table does, in the middle game and
+    // in the endgame, at level 5 and solving. Exactly so without the selective search; with
+    // it, whose cuts rightly depend on what the table knows, to the same depth, and exactly
+    // where solved.
     void preruseni_netrvi()
     {
-        // Under the thread checker a fresh object's table alone takes a sixth of a second to
-        // make: fewer positions there.
+        // Under the thread checker a fresh table alone takes a sixth of a second to make:
+        // fewer positions there.
         const int dvojic = skluz > 1 ? 8 : 20;
         QList<motor::Pozice> pozice;
         for (int i = 0; i < dvojic; ++i) {
@@ -485,31 +487,36 @@ private Q_SLOTS:
         // (which would rightly tell it more than a fresh search knows).
         std::stable_sort(pozice.begin(), pozice.end(),
                          [](const motor::Pozice& a, const motor::Pozice& b) { return prazdnych(a) > prazdnych(b); });
-        Hledani h(1);
-        for (int i = 0; i < pozice.size(); ++i) {
-            const motor::Pozice& p = pozice[i];
-            Hledani cerstve(2);   // only ever searches whole, so its table holds nothing false
-            for (const bool vyresit : {false, true}) {
-                if (vyresit && prazdnych(p) > 16)
-                    continue;
-                for (const int ms : {1, 4, 16}) {
-                    Zadani kratke;
-                    kratke.uroven = 5;
-                    kratke.cas_ms = ms;
-                    h.hledej(p, kratke);
+        for (const bool vyber : {false, true}) {
+            const auto hledej = [vyber](const motor::Pozice& p, Tabulka& t, int ms, bool vyresit) {
+                Nastaveni n = uroven(5).nastaveni;
+                n.cas_ms = ms;
+                n.vyresit = vyresit;
+                n.probcut = vyber;
+                Nahoda nahoda(1);
+                return prohledej(p, n, vychozi_vahy(), &t, nullptr, nahoda);
+            };
+            Tabulka tabulka(std::size_t(16) << 20);
+            for (int i = 0; i < pozice.size(); ++i) {
+                const motor::Pozice& p = pozice[i];
+                Tabulka cerstva(std::size_t(16) << 20);   // only ever searches whole: it holds nothing false
+                for (const bool vyresit : {false, true}) {
+                    if (vyresit && prazdnych(p) > 16)
+                        continue;
+                    for (const int ms : {1, 4, 16})
+                        hledej(p, tabulka, ms, false);
+                    // No limit in practice: the level's depth decides.
+                    const Vysledek v = hledej(p, tabulka, 600000, vyresit);
+                    const Vysledek w = hledej(p, cerstva, 600000, vyresit);
+                    const QString kde = QStringLiteral("%1 (%2 empty squares%3%4)").arg(i).arg(prazdnych(p))
+                                            .arg(vyresit ? QStringLiteral(", solved") : QString())
+                                            .arg(vyber ? QStringLiteral(", selective") : QString());
+                    QVERIFY2((v.skore == w.skore || (vyber && !w.presne)) && v.hloubka == w.hloubka
+                                 && v.presne == w.presne,
+                             qPrintable(kde + QStringLiteral(": %1 at depth %2 for %3 at depth %4")
+                                                  .arg(v.skore).arg(v.hloubka).arg(w.skore).arg(w.hloubka)));
+                    QVERIFY(motor::tahy(p.hrac, p.souper) & bit(v.tah));
                 }
-                Zadani z;
-                z.uroven = 5;
-                z.cas_ms = 600000;   // no limit in practice: the level's depth decides
-                z.vyresit = vyresit;
-                const Vysledek v = h.hledej(p, z);
-                const Vysledek w = cerstve.hledej(p, z);
-                const QString kde = QStringLiteral("%1 (%2 empty squares%3)").arg(i).arg(prazdnych(p))
-                                        .arg(vyresit ? QStringLiteral(", solved") : QString());
-                QVERIFY2(v.skore == w.skore && v.hloubka == w.hloubka && v.presne == w.presne,
-                         qPrintable(kde + QStringLiteral(": %1 at depth %2 for %3 at depth %4")
-                                              .arg(v.skore).arg(v.hloubka).arg(w.skore).arg(w.hloubka)));
-                QVERIFY(motor::tahy(p.hrac, p.souper) & bit(v.tah));
             }
         }
     }
