@@ -18,6 +18,7 @@
 #include "ai/motor/koncovka.h"
 #include "ai/motor/motor.h"
 #include "ai/motor/urovne.h"
+#include "ai/motor/vahy_programu.h"
 #include "rules/pravidla.h"
 
 using namespace motor;
@@ -489,13 +490,15 @@ private Q_SLOTS:
         QVERIFY(w.tah != PAS && (motor::tahy(p.hrac, p.souper) & bit(w.tah)));
     }
 
-    // Searches cut short by their budget leave nothing false in the table: the search object's
-    // next whole search answers as a fresh object's does, in the middle game and in the
-    // endgame, at level 5 and solving.
+    // Searches cut short by their budget leave nothing false in the table: the next whole
+    // search with that table answers as one with a fresh table does, in the middle game and
+    // in the endgame, at level 5 and solving. Exactly so without the selective search; with
+    // it, whose cuts rightly depend on what the table knows, to the same depth, and exactly
+    // where solved.
     void preruseni_netrvi()
     {
-        // Under the thread checker a fresh object's table alone takes a sixth of a second to
-        // make: fewer positions there.
+        // Under the thread checker a fresh table alone takes a sixth of a second to make:
+        // fewer positions there.
         const int dvojic = skluz > 1 ? 8 : 20;
         QList<motor::Pozice> pozice;
         for (int i = 0; i < dvojic; ++i) {
@@ -507,31 +510,36 @@ private Q_SLOTS:
         // (which would rightly tell it more than a fresh search knows).
         std::stable_sort(pozice.begin(), pozice.end(),
                          [](const motor::Pozice& a, const motor::Pozice& b) { return prazdnych(a) > prazdnych(b); });
-        Hledani h(1);
-        for (int i = 0; i < pozice.size(); ++i) {
-            const motor::Pozice& p = pozice[i];
-            Hledani cerstve(2);   // only ever searches whole, so its table holds nothing false
-            for (const bool vyresit : {false, true}) {
-                if (vyresit && prazdnych(p) > 16)
-                    continue;
-                for (const int ms : {1, 4, 16}) {
-                    Zadani kratke;
-                    kratke.uroven = 5;
-                    kratke.cas_ms = ms;
-                    h.hledej(p, kratke);
+        for (const bool vyber : {false, true}) {
+            const auto hledej = [vyber](const motor::Pozice& p, Tabulka& t, int ms, bool vyresit) {
+                Nastaveni n = uroven(5).nastaveni;
+                n.cas_ms = ms;
+                n.vyresit = vyresit;
+                n.probcut = vyber;
+                Nahoda nahoda(1);
+                return prohledej(p, n, vychozi_vahy(), &t, nullptr, nahoda);
+            };
+            Tabulka tabulka(std::size_t(16) << 20);
+            for (int i = 0; i < pozice.size(); ++i) {
+                const motor::Pozice& p = pozice[i];
+                Tabulka cerstva(std::size_t(16) << 20);   // only ever searches whole: it holds nothing false
+                for (const bool vyresit : {false, true}) {
+                    if (vyresit && prazdnych(p) > 16)
+                        continue;
+                    for (const int ms : {1, 4, 16})
+                        hledej(p, tabulka, ms, false);
+                    // No limit in practice: the level's depth decides.
+                    const Vysledek v = hledej(p, tabulka, 600000, vyresit);
+                    const Vysledek w = hledej(p, cerstva, 600000, vyresit);
+                    const QString kde = QStringLiteral("%1 (%2 empty squares%3%4)").arg(i).arg(prazdnych(p))
+                                            .arg(vyresit ? QStringLiteral(", solved") : QString())
+                                            .arg(vyber ? QStringLiteral(", selective") : QString());
+                    QVERIFY2((v.skore == w.skore || (vyber && !w.presne)) && v.hloubka == w.hloubka
+                                 && v.presne == w.presne,
+                             qPrintable(kde + QStringLiteral(": %1 at depth %2 for %3 at depth %4")
+                                                  .arg(v.skore).arg(v.hloubka).arg(w.skore).arg(w.hloubka)));
+                    QVERIFY(motor::tahy(p.hrac, p.souper) & bit(v.tah));
                 }
-                Zadani z;
-                z.uroven = 5;
-                z.cas_ms = 600000;   // no limit in practice: the level's depth decides
-                z.vyresit = vyresit;
-                const Vysledek v = h.hledej(p, z);
-                const Vysledek w = cerstve.hledej(p, z);
-                const QString kde = QStringLiteral("%1 (%2 empty squares%3)").arg(i).arg(prazdnych(p))
-                                        .arg(vyresit ? QStringLiteral(", solved") : QString());
-                QVERIFY2(v.skore == w.skore && v.hloubka == w.hloubka && v.presne == w.presne,
-                         qPrintable(kde + QStringLiteral(": %1 at depth %2 for %3 at depth %4")
-                                              .arg(v.skore).arg(v.hloubka).arg(w.skore).arg(w.hloubka)));
-                QVERIFY(motor::tahy(p.hrac, p.souper) & bit(v.tah));
             }
         }
     }
@@ -611,10 +619,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("uroven");
         QTest::addColumn<int>("hloubka");
         QTest::addColumn<int>("resi_od");
-        QTest::newRow("Učeň") << 2 << 2 << 4;
-        QTest::newRow("Amatér") << 3 << 3 << 8;
-        QTest::newRow("Pokročilý") << 4 << 5 << 12;
-        QTest::newRow("Expert") << 5 << 7 << 16;
+        QTest::newRow("Učeň") << 2 << 1 << 4;
+        QTest::newRow("Amatér") << 3 << 2 << 8;
+        QTest::newRow("Pokročilý") << 4 << 4 << 12;
+        QTest::newRow("Expert") << 5 << 8 << 16;
     }
     void hloubka_urovni()
     {
@@ -844,6 +852,65 @@ private Q_SLOTS:
             for (const char* slovo : {"--solve", "--threads N", "TAH SKÓRE DRUH", "exact", "estimate"})
                 QVERIFY2(navod.contains(QString::fromUtf8(slovo)), slovo);
         }
+    }
+    // The selective search prunes by estimates only: an exact solve, and a middle-game search
+    // that reaches the end of the game, give the same results with it and without. Drawn
+    // positions most of all: elsewhere the scores of won and lost games keep the windows
+    // far from any estimate.
+    void vyber_nemeni_presne()
+    {
+        QVERIFY(vzory::vahy_programu());
+        const auto vyres_s = [](const motor::Pozice& p, bool vyber, bool az_do_konce) {
+            Tabulka tabulka(std::size_t(4) << 20);
+            Nahoda nahoda(1);
+            const Nastaveni n{60, -1, 0, 0, !az_do_konce, true, vyber};
+            return prohledej(p, n, vychozi_vahy(), &tabulka, nullptr, nahoda);
+        };
+        QList<motor::Pozice> pozice{z_radku("O--OOOOX-OOOOOOXOOXXOOOXOOXOOOXXOOOOOOXX---OOOOX----O--X-------- X")};
+        for (int i = 0; i < 20; ++i)
+            pozice << nahodna_pozice(4100 + std::uint64_t(i), 60 - 14 - i % 5);
+        for (int i = 0; i < pozice.size(); ++i) {
+            const Vysledek bez = vyres_s(pozice[i], false, false), s = vyres_s(pozice[i], true, false);
+            QVERIFY(bez.presne && s.presne);
+            QVERIFY2(bez.skore == s.skore, qPrintable(QStringLiteral("%1: %2 and %3").arg(i).arg(bez.skore).arg(s.skore)));
+        }
+        int remiz = 0;
+        for (int i = 0; i < 600 && remiz < 6; ++i) {
+            const motor::Pozice p = nahodna_pozice(4200 + std::uint64_t(i), 60 - 14);
+            if (vyres_s(p, false, false).skore != 0)
+                continue;
+            const Vysledek v = vyres_s(p, true, true);
+            QVERIFY(v.presne);
+            QVERIFY2(v.skore == 0, qPrintable(QStringLiteral("%1, to the end: %2 for a draw").arg(i).arg(v.skore)));
+            ++remiz;
+        }
+        QCOMPARE(remiz, 6);
+    }
+
+    // The statistics are read and the cuts made: far fewer positions to the same depth in
+    // the middle game, and values near those of the full search.
+    void vyber_orezava()
+    {
+        QVERIFY(vzory::vahy_programu());
+        std::uint64_t uzly[2] = {};
+        double rozdil = 0;
+        const int pozic = 8;
+        for (int i = 0; i < pozic; ++i) {
+            const motor::Pozice p = nahodna_pozice(5200 + std::uint64_t(i), 20 + 2 * i);
+            int skore[2] = {};
+            for (const bool vyber : {false, true}) {
+                Tabulka tabulka(std::size_t(8) << 20);
+                Nahoda nahoda(1);
+                const Nastaveni n{9, -1, 0, 0, false, true, vyber};
+                const Vysledek v = prohledej(p, n, vychozi_vahy(), &tabulka, nullptr, nahoda);
+                QCOMPARE(v.hloubka, 9);
+                uzly[vyber] += v.uzly;
+                skore[vyber] = v.skore;
+            }
+            rozdil += std::abs(skore[1] - skore[0]);
+        }
+        QVERIFY2(uzly[1] * 2 < uzly[0], qPrintable(QStringLiteral("%1 positions with, %2 without").arg(uzly[1]).arg(uzly[0])));
+        QVERIFY2(rozdil / pozic <= 3, qPrintable(QString::number(rozdil / pozic)));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "ai/motor/vahy_soubor.h"
 #include "ai/motor/vzory.h"
 #include "tools/trenink/fit.h"
+#include "tools/trenink/proces.h"
 #include "tools/trenink/oznaceni.h"
 #include "tools/trenink/zaznamy.h"
 
@@ -97,7 +98,9 @@ private Q_SLOTS:
     void fit_snizi_ztratu();
     void znacky_hry();
     void shardy();
-    void nejvyssi_uroven_se_vzory();
+    void urovne_se_vzory();
+    void primka_statistik();
+    void hrac_programem();
 };
 
 void TestVzory::kopie_vzoru_data()
@@ -390,10 +393,10 @@ void TestVzory::shardy()
     QCOMPARE(trenink::shardy(a, "hry"), std::vector<int>{4});
 }
 
-// The top level plays by the built-in weights, or by the file TAVRELA_VAHY names; a file that
-// cannot be read is reported and the level plays on by the hand-weighted evaluation, as the
-// levels below always do.
-void TestVzory::nejvyssi_uroven_se_vzory()
+// Every level above 1 plays by the built-in weights, or by the file TAVRELA_VAHY names; a
+// file that cannot be read is reported and the level plays on by the hand-weighted
+// evaluation. Level 1 keeps its rule.
+void TestVzory::urovne_se_vzory()
 {
     QTemporaryDir adresar;
     // Weights that give the side to move 20 discs in every position: the search's value is
@@ -444,9 +447,14 @@ void TestVzory::nejvyssi_uroven_se_vzory()
     QVERIFY2(ze_souboru.hlaseni.isEmpty(), qPrintable(ze_souboru.hlaseni));
     QCOMPARE(std::abs(ze_souboru.skore), 20);
 
-    const Odpoved nizsi = zeptej(dobre, pocet_urovni() - 1);
-    QVERIFY(prvni_tahy.contains(nizsi.tah));
-    QVERIFY(std::abs(nizsi.skore) < 10);
+    for (int u = 2; u < pocet_urovni(); ++u) {
+        const Odpoved nizsi = zeptej(dobre, u);
+        QVERIFY(prvni_tahy.contains(nizsi.tah));
+        QCOMPARE(std::abs(nizsi.skore), 20);
+    }
+    const Odpoved zacatecnik = zeptej(dobre, 1);
+    QVERIFY(prvni_tahy.contains(zacatecnik.tah));
+    QVERIFY(std::abs(zacatecnik.skore) < 10);
 
     const Odpoved poskozene = zeptej(spatne, pocet_urovni());
     QVERIFY(prvni_tahy.contains(poskozene.tah));
@@ -454,6 +462,48 @@ void TestVzory::nejvyssi_uroven_se_vzory()
                  && poskozene.hlaseni.contains("postaru"),
              qPrintable(poskozene.hlaseni));
     QVERIFY(std::abs(poskozene.skore) < 10);
+}
+
+// The selective search's statistics: the line and the spread of points scattered about a
+// known line, and nothing from points that give no line.
+void TestVzory::primka_statistik()
+{
+    std::vector<std::pair<double, double>> body;
+    motor::Nahoda n(5);
+    for (int i = 0; i < 4000; ++i) {
+        const double x = double(n.pod(4001));
+        const double sum = (double(n.pod(2001)) - 1000.0) * 0.3; // uniform in [-300, 300]
+        body.emplace_back(x, 1.2 * x + 50 + sum);
+    }
+    const trenink::Primka p = trenink::proloz(body);
+    QCOMPARE(p.n, body.size());
+    QVERIFY2(std::abs(p.a - 1.2) < 0.01, qPrintable(QString::number(p.a)));
+    QVERIFY2(std::abs(p.b - 50) < 10, qPrintable(QString::number(p.b)));
+    const double sigma = 300 / std::sqrt(3.0);
+    QVERIFY2(std::abs(p.sigma - sigma) < 0.05 * sigma, qPrintable(QString::number(p.sigma)));
+
+    QCOMPARE(trenink::proloz({{1, 2}, {3, 4}}).n, std::size_t(0));
+    QCOMPARE(trenink::proloz({{1, 2}, {1, 4}, {1, 7}}).n, std::size_t(0));
+}
+
+// Another engine's program as a player: its answer when legal, and no answer (not a hang)
+// from one that answers nonsense, a move that is not legal, or nothing at all.
+void TestVzory::hrac_programem()
+{
+    const Pozice start = zacatek();
+    {
+        trenink::Proces engine(TAVRELA_ENGINE " --level 2");
+        for (int i = 0; i < 3; ++i) {
+            const int t = engine.tah(start);
+            QVERIFY2(t >= 0 && (tahy(start.hrac, start.souper) & bit(t)), qPrintable(QString::number(t)));
+        }
+    }
+    QCOMPARE(trenink::radek_pozice(start),
+             std::string("---------------------------OX------XO--------------------------- X\n"));
+    for (const char* prikaz : {"cat", "true", "while read r; do echo a1 +3; done", "while read r; do echo pass 0; done"}) {
+        trenink::Proces p(prikaz);
+        QVERIFY2(p.tah(start) == -2, prikaz);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestVzory)

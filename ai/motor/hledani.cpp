@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "ai/motor/deska.h"
 #include "ai/motor/kontext.h"
 #include "ai/motor/koncovka.h"
+#include "ai/motor/probcut.h"
 #include "ai/motor/vahy_programu.h"
 
 namespace motor {
@@ -58,7 +60,11 @@ struct Kandidat {
 
 class Stred {
 public:
-    Stred(Kontext& k, const Vahy& v, const vzory::Vahy_vzoru* vzory) : k_(k), vahy_(v), vzory_(vzory) {}
+    // The selective search only with the learned evaluation: its statistics are of that.
+    Stred(Kontext& k, const Vahy& v, const vzory::Vahy_vzoru* vzory, bool probcut)
+        : k_(k), vahy_(v), vzory_(vzory), probcut_(probcut && vzory)
+    {
+    }
 
     // Hundredths of a disc from the side to move's view, by either evaluation.
     int hodnota(const Pozice& p) const { return vzory_ ? vzory::ohodnot(p, *vzory_) : ohodnot(p, vahy_); }
@@ -89,6 +95,13 @@ public:
                         return z->dolni;
                 }
             }
+        }
+        if (probcut_ && hloubka >= probcut::NEJMENSI_HLOUBKA) {
+            int v;
+            if (orez(p, alpha, beta, hloubka, v))
+                return v;
+            if (k_.prerusen)
+                return 0;
         }
         const int alpha0 = alpha;
 
@@ -126,6 +139,32 @@ public:
         return nejlepsi;
     }
 
+    // Whether a shallow search says the deep one would fail high (v = beta) or low (v = alpha)
+    // with all but certainty. Never where the search reaches the end of the game (what it
+    // finds there is exact) nor near a decided game's scores.
+    bool orez(const Pozice& p, int alpha, int beta, int hloubka, int& v)
+    {
+        const int prazdnych = 64 - pocet(p.hrac | p.souper);
+        if (hloubka >= prazdnych || alpha <= -VYHRA / 2 || beta >= VYHRA / 2)
+            return false;
+        const probcut::Odhad* o = probcut::odhad(prazdnych, hloubka);
+        if (!o)
+            return false;
+        const int melka = probcut::melka(hloubka);
+        const float sirka = probcut::MEZ * o->sigma;
+        const int horni = int(std::lround((float(beta) + sirka - o->b) / o->a));
+        if (horni < VYHRA / 2 && pvs(p, horni - 1, horni, melka) >= horni) {
+            v = beta;
+            return !k_.prerusen;
+        }
+        const int dolni = int(std::lround((float(alpha) - sirka - o->b) / o->a));
+        if (dolni > -VYHRA / 2 && pvs(p, dolni, dolni + 1, melka) <= dolni) {
+            v = alpha;
+            return !k_.prerusen;
+        }
+        return false;
+    }
+
     // The moves, the table's first, then by what a shallow look says of them; best first.
     int serad(const Pozice& p, Bitboard m, int hloubka, int tah_tabulky, Kandidat* seznam)
     {
@@ -156,6 +195,7 @@ private:
     Kontext& k_;
     const Vahy& vahy_;
     const vzory::Vahy_vzoru* vzory_;
+    const bool probcut_;
 };
 
 struct Koren {
@@ -178,6 +218,17 @@ bool preskoc_hloubku(int vlakno, int hloubka)
 }
 
 } // namespace
+
+int hodnota_do_hloubky(const Pozice& p, int hloubka, bool probcut, const vzory::Vahy_vzoru* vzory,
+                       Tabulka* tabulka)
+{
+    if (tabulka)
+        tabulka->nova_generace();
+    Kontext k;
+    k.tabulka = tabulka;
+    Stred stred(k, vychozi_vahy(), vzory, probcut);
+    return stred.pvs(p, -NEKONECNO, NEKONECNO, hloubka);
+}
 
 Vysledek prohledej(const Pozice& p, const Nastaveni& n, const Vahy& vahy, Tabulka* tabulka,
                    const std::atomic<bool>* stop, Nahoda& nahoda, const Vlakno& vlakno)
@@ -213,7 +264,7 @@ Vysledek prohledej(const Pozice& p, const Nastaveni& n, const Vahy& vahy, Tabulk
     const int prazdnych = 64 - pocet(p.hrac | p.souper);
 
     // The moves by a first look; the first of them is the answer if the search is stopped at once.
-    Stred stred(k, vahy, n.vzory ? vzory::vahy_programu() : nullptr);
+    Stred stred(k, vahy, n.vzory ? vzory::vahy_programu() : nullptr, n.probcut);
     Kandidat seznam[32];
     const int pocet_tahu = stred.serad(p, m, 3, -1, seznam);
     Koren koren[32];

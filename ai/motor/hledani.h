@@ -9,6 +9,7 @@
 #include "ai/motor/hodnoceni.h"
 #include "ai/motor/motor.h"
 #include "ai/motor/tabulka.h"
+#include "ai/motor/vzory.h"
 
 namespace motor {
 
@@ -30,6 +31,7 @@ struct Nastaveni {
     int nahoda = 0;        // choose at random among moves at most this much (1/100 disc) worse
     bool vyresit = false;  // solve exactly whatever the number of empty squares, with no budget
     bool vzory = false;    // the learned evaluation (the hand-weighted one when its weights cannot be read)
+    bool probcut = true;   // the selective search (probcut.h), with the learned evaluation only
 };
 
 // One thread's part in a search of several over one table (vlakna.h).
@@ -40,5 +42,10 @@ struct Vlakno {
 
 Vysledek prohledej(const Pozice& p, const Nastaveni& n, const Vahy& vahy, Tabulka* tabulka,
                    const std::atomic<bool>* stop, Nahoda& nahoda, const Vlakno& vlakno = {});
+
+// The middle game's search alone, to `hloubka` plies with a full window, in hundredths of a
+// disc from the side to move's view (the evaluation's own when null): for the tools.
+int hodnota_do_hloubky(const Pozice& p, int hloubka, bool probcut, const vzory::Vahy_vzoru* vzory,
+                       Tabulka* tabulka);
 
 } // namespace motor

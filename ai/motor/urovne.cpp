@@ -8,17 +8,16 @@ namespace motor {
 
 namespace {
 
-// Level 1 does not search; the others each reach further than the one below (measured by
-// self-play: tools/benchmark/zapas.cpp).
-// The top level evaluates by the learned patterns (vzory.h); the others keep the
-// hand-weighted evaluation their strengths were measured with.
+// Level 1 does not search; the others evaluate by the learned patterns (vzory.h), or by the
+// hand-weighted evaluation when its weights cannot be read, and each beats the one below
+// (measured by self-play: tavrela_trenink match).
 //                         name          depth  budget  solve from  random within  learned
 const Uroven urovne[] = {
     {"Začátečník", {0, 0, 0, 0, false, false}},
-    {"Učeň", {2, 200, 4, 300, false, false}},
-    {"Amatér", {3, 300, 8, 100, false, false}},
-    {"Pokročilý", {5, 500, 12, 40, false, false}},
-    {"Expert", {7, 1000, 16, 0, false, false}},
+    {"Učeň", {1, 200, 4, 150, false, true}},
+    {"Amatér", {2, 300, 8, 200, false, true}},
+    {"Pokročilý", {4, 500, 12, 60, false, true}},
+    {"Expert", {8, 1000, 16, 0, false, true}},
     {"Mistr", {60, 1800, 22, 0, false, true}},
 };
 constexpr int POCET = int(sizeof urovne / sizeof urovne[0]);

@@ -139,4 +139,29 @@ void zapis_fazi(Vahy_vzoru& v, int faze, const std::vector<float>& w)
         cil[f] = std::int16_t(std::clamp(std::lround(double(w[f]) * 100.0), -32767L, 32767L));
 }
 
+Primka proloz(const std::vector<std::pair<double, double>>& body)
+{
+    Primka r;
+    const double n = double(body.size());
+    if (body.size() < 3)
+        return r;
+    double sx = 0, sy = 0;
+    for (const auto& [x, y] : body)
+        sx += x, sy += y;
+    const double mx = sx / n, my = sy / n;
+    double sxx = 0, sxy = 0;
+    for (const auto& [x, y] : body)
+        sxx += (x - mx) * (x - mx), sxy += (x - mx) * (y - my);
+    if (sxx <= 0)
+        return r;
+    r.a = sxy / sxx;
+    r.b = my - r.a * mx;
+    double ss = 0;
+    for (const auto& [x, y] : body)
+        ss += (y - r.a * x - r.b) * (y - r.a * x - r.b);
+    r.sigma = std::sqrt(ss / (n - 2));
+    r.n = body.size();
+    return r;
+}
+
 } // namespace trenink

@@ -7,6 +7,7 @@
 // configuration by the patterns' symmetries are one weight.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "ai/motor/vzory.h"
@@ -32,5 +33,14 @@ std::vector<float> fituj_fazi(std::vector<motor::vzory::Prvky> x, const std::vec
 
 // The fitted weights of every stage, as the weights file keeps them (hundredths of a disc).
 void zapis_fazi(motor::vzory::Vahy_vzoru& v, int faze, const std::vector<float>& w);
+
+// The line y ~ a * x + b through the points by least squares, with the residual's standard
+// deviation; for the selective search's statistics (deep results by shallow ones). Nothing
+// fitted (n 0) from fewer than three points or all at one x.
+struct Primka {
+    double a = 1, b = 0, sigma = 0;
+    std::size_t n = 0;
+};
+Primka proloz(const std::vector<std::pair<double, double>>& body);
 
 } // namespace trenink

@@ -3,8 +3,8 @@
 #   tools/trenink/trenink.sh DATA [GAMES]
 # DATA is a folder outside the source tree (games, labels, the build, the logs); GAMES the
 # number of games (default 200000). Every step continues where a stopped run left it: run
-# the same command again. The weights come out as DATA/vzory.tvz; copy them to
-# ai/motor/data/vzory.tvz to ship them. VLAKNA (default 8) is the threads used in all:
+# the same command again. The weights come out as DATA/vzory.tvz, the selective search's
+# statistics for them as DATA/probcut.inc; copy them to ai/motor/data/ to ship them. VLAKNA (default 8) is the threads used in all:
 # three eighths play the games, the rest label them as they come (a game takes about
 # half as long to play as to label).
 set -euo pipefail
@@ -37,3 +37,9 @@ zacatek=$(cas)
 "$nastroj" fit --data "$data/pozice" --out "$data/vzory.tvz" --cache "$data/fit" --threads "$vlakna" \
     2>&1 | tee -a "$data/fit.log"
 echo "fit: $(( $(cas) - zacatek )) s"
+
+# The selective search's statistics, searched with the new weights.
+zacatek=$(cas)
+"$nastroj" mpc --data "$data/pozice" --weights "$data/vzory.tvz" --raw "$data/mpc.raw" --out "$data/probcut.inc" \
+    --threads "$vlakna" 2>&1 | tee -a "$data/mpc.log"
+echo "mpc: $(( $(cas) - zacatek )) s"
