@@ -152,7 +152,8 @@ class TestHodnoty : public QObject {
 
 private Q_SLOTS:
     // Each move's value is what the engine's own search of the position after it gives at
-    // the same settings (a search object of its own, without the shared table), exact where
+    // the same settings (a search object of its own that searches the same positions in the
+    // same order on one thread, so that its table holds what the shared one does), exact where
     // that search is; exact ones are the solver's, and the best of them is the position's own
     // solved value, of a move the engine plays.
     void values_are_the_engines_own_data()
@@ -180,7 +181,9 @@ private Q_SLOTS:
         motor::Zadani z;
         z.uroven = uroven;
         z.cas_ms = 600000;
+        z.vlakna = 1;
         const std::vector<motor::Hodnota_tahu> hodnoty = motor::hodnoty_tahu(sdilene, p, z);
+        motor::Hledani vlastni(1);
         const std::vector<motor::Po_tahu> po = motor::pozice_po_tazich(p);
         QCOMPARE(hodnoty.size(), std::size_t(motor::pocet(motor::tahy(p.hrac, p.souper))));
         QCOMPARE(hodnoty.size(), po.size());
@@ -188,7 +191,6 @@ private Q_SLOTS:
             const motor::Hodnota_tahu& h = hodnoty[i];
             QCOMPARE(h.tah, po[i].tah);
             QVERIFY(motor::tahy(p.hrac, p.souper) & motor::bit(h.tah));
-            motor::Hledani vlastni(2);
             const motor::Vysledek v = vlastni.hledej(po[i].pozice, motor::zadani_tahu(z, int(po.size())));
             QCOMPARE(h.skore, -v.skore);
             QCOMPARE(h.presne, v.presne);
