@@ -89,7 +89,7 @@ void TMain::hledej_dalsi_hodnotu()
     if (!hodnoty_ || hodnoty_->dalsi >= hodnoty_->tahy.size())
         return;
     if (!premysleni_hodnot_)
-        premysleni_hodnot_ = new Premysleni(this);
+        premysleni_hodnot_ = new Premysleni(this, motor::MALA_TABULKA_BAJTU);
     const motor::Po_tahu tah = hodnoty_->tahy[hodnoty_->dalsi++];
     // The strongest level, whose scores carry no chosen randomness, for every game type.
     motor::Zadani zadani;

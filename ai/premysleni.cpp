@@ -12,7 +12,7 @@ void Premysleni::hledej(const motor::Pozice& pozice, motor::Zadani zadani, Hotov
             if (!hledani_) {
                 // Fresh randomness for every run of the program, as the game's own coin has.
                 const auto cas = std::chrono::system_clock::now().time_since_epoch();
-                hledani_ = std::make_unique<motor::Hledani>(std::uint64_t(cas.count()));
+                hledani_ = std::make_unique<motor::Hledani>(std::uint64_t(cas.count()), bajtu_tabulky_);
             }
             zadani.stop = &stop;
             vysledek_ = hledani_->hledej(pozice, zadani);

@@ -18,7 +18,11 @@ public:
     // The result; none when the search failed (no memory for its table, say).
     using Hotovo = std::function<void(const std::optional<motor::Vysledek>&)>;
 
-    explicit Premysleni(QObject* rodic) : QObject(rodic) {}
+    // The engine's table of at most `bajtu_tabulky`.
+    explicit Premysleni(QObject* rodic, std::size_t bajtu_tabulky = motor::TABULKA_BAJTU)
+        : QObject(rodic), bajtu_tabulky_(bajtu_tabulky)
+    {
+    }
 
     // Searches `pozice` on a new worker thread; `hotovo` gets the result on this object's
     // thread, always from its event loop. A search still running is stopped first and its
@@ -39,6 +43,7 @@ private:
     // Both written by the worker, read by this object's thread only after joining it.
     std::unique_ptr<motor::Hledani> hledani_;
     std::optional<motor::Vysledek> vysledek_;
+    std::size_t bajtu_tabulky_;
     // Last, so that it is the first to go: its thread is joined before the rest is. A child
     // too, so that its notifier is this object's.
     Pracovnik prace_{this};

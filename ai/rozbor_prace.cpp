@@ -11,9 +11,10 @@ void RozborPrace::spust(std::vector<int> tahy, motor::Zadani zadani, Hotovo hoto
     vysledek_.reset();
     prace_.spust(
         [this, tahy = std::move(tahy), zadani = std::move(zadani)](const std::atomic<bool>& stop) {
-            // Made for each run and let go after it: a rozbor is rare, its table is large.
+            // Made for each run and let go after it: a rozbor is rare. Its table is small, as
+            // the game's search keeps its own.
             const auto cas = std::chrono::system_clock::now().time_since_epoch();
-            motor::Hledani hledani(std::uint64_t(cas.count()));
+            motor::Hledani hledani(std::uint64_t(cas.count()), motor::MALA_TABULKA_BAJTU);
             vysledek_ = motor::rozeber(hledani, tahy, zadani,
                                        [this](int n, int) { hotovo_.store(n, std::memory_order_relaxed); }, &stop);
         },

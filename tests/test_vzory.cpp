@@ -270,11 +270,12 @@ void TestVzory::soubor_na_disku()
     QVERIFY(QString::fromStdString(chyba).contains("poškozený"));
 }
 
-// The weights beside the search's 48 MiB table stay within 64 MiB.
+// The weights beside the game's search table and the small one of a search beside it (the
+// values of the moves, the rozbor) stay within 64 MiB.
 void TestVzory::pamet()
 {
     const std::size_t bajtu = prazdne_vahy().vahy.size() * sizeof(std::int16_t);
-    QVERIFY2(bajtu + (std::size_t(48) << 20) < (std::size_t(64) << 20), QByteArray::number(qulonglong(bajtu)));
+    QVERIFY2(bajtu + TABULKA_BAJTU + MALA_TABULKA_BAJTU < (std::size_t(64) << 20), QByteArray::number(qulonglong(bajtu)));
 }
 
 // On a small fixture whose margins a few features decide, the fitting lowers the error on

@@ -14,16 +14,16 @@ namespace motor {
 
 namespace {
 // The table's size: within 64 MiB.
-constexpr std::size_t VELIKOST_TABULKY = std::size_t(48) << 20;
 } // namespace
 
 struct Hledani::Data {
-    explicit Data(std::uint64_t seed) : nahoda(seed) {}
+    Data(std::uint64_t seed, std::size_t bajtu) : nahoda(seed), bajtu_tabulky(bajtu) {}
     Nahoda nahoda;
+    std::size_t bajtu_tabulky;
     std::unique_ptr<Tabulka> tabulka; // made when a level above 1 first searches
 };
 
-Hledani::Hledani(std::uint64_t seed) : data_(new Data(seed)) {}
+Hledani::Hledani(std::uint64_t seed, std::size_t bajtu_tabulky) : data_(new Data(seed, bajtu_tabulky)) {}
 
 Hledani::~Hledani()
 {
@@ -58,7 +58,7 @@ Vysledek Hledani::hledej(const Pozice& pozice, const Zadani& zadani)
     }
     const auto zacatek = std::chrono::steady_clock::now();
     if (!data_->tabulka)
-        data_->tabulka = std::make_unique<Tabulka>(VELIKOST_TABULKY);
+        data_->tabulka = std::make_unique<Tabulka>(data_->bajtu_tabulky);
     Nastaveni n = uroven(zadani.uroven).nastaveni;
     if (zadani.cas_ms >= 0)
         n.cas_ms = zadani.cas_ms;

@@ -10,6 +10,7 @@
 // The board's cell (x, y) (column 1..8, row 1..8) is square (y - 1) * 8 + x - 1.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -63,12 +64,18 @@ struct Zadani {
     int vlakna = 0;
 };
 
+// The table of the game's own search: with the learned evaluation's weights within 64 MiB.
+inline constexpr std::size_t TABULKA_BAJTU = std::size_t(48) << 20;
+// The table of a search beside it (the values of the moves, the rozbor), so that all of them
+// together keep within that.
+inline constexpr std::size_t MALA_TABULKA_BAJTU = std::size_t(8) << 20;
+
 class Hledani {
 public:
     // The seed of the search's random source (the lower levels' choice among near-equal moves,
-    // level 1's coin when Zadani::mince is empty). The table (48 MiB) is made when a level
-    // above 1 first searches.
-    explicit Hledani(std::uint64_t seed = 0);
+    // level 1's coin when Zadani::mince is empty). The table (of at most `bajtu_tabulky`) is
+    // made when a level above 1 first searches.
+    explicit Hledani(std::uint64_t seed = 0, std::size_t bajtu_tabulky = TABULKA_BAJTU);
     ~Hledani();
     Hledani(const Hledani&) = delete;
     Hledani& operator=(const Hledani&) = delete;
