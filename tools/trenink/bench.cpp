@@ -12,6 +12,7 @@
 #include "ai/motor/hledani.h"
 #include "ai/motor/hodnoceni.h"
 #include "ai/motor/urovne.h"
+#include "ai/motor/vlakna.h"
 #include "tools/trenink/prikazy.h"
 #include "tools/trenink/volby.h"
 #include "tools/trenink/zaznamy.h"
@@ -23,7 +24,7 @@ using namespace motor;
 int prikaz_bench(int argc, char** argv)
 {
     Volby v;
-    if (!v.nacti(argc, argv, {{"games", ""}, {"time", "1800"}, {"depth", "0"}, {"probcut", "1"}, {"count", "10"}}))
+    if (!v.nacti(argc, argv, {{"games", ""}, {"time", "1800"}, {"depth", "0"}, {"probcut", "1"}, {"count", "10"}, {"threads", "1"}}))
         return 2;
     const auto cisla = shardy(v.text("games"), "hry");
     if (cisla.empty()) {
@@ -43,6 +44,8 @@ int prikaz_bench(int argc, char** argv)
             }
     }
     const int hloubka = int(v.cislo("depth"));
+    // --threads 0: as the game searches, on all the machine's threads but one.
+    const int vlaken = v.vlaken();
     double soucet_hloubek = 0, cas_celkem = 0;
     std::uint64_t uzlu = 0;
     auto tabulka = std::make_unique<Tabulka>(std::size_t(48) << 20);
@@ -58,7 +61,7 @@ int prikaz_bench(int argc, char** argv)
         tabulka->vymaz();
         Nahoda nahoda(1);
         const auto zacatek = std::chrono::steady_clock::now();
-        const Vysledek r = prohledej(p, n, vychozi_vahy(), tabulka.get(), nullptr, nahoda);
+        const Vysledek r = prohledej_vlakny(p, n, vychozi_vahy(), tabulka.get(), nullptr, nahoda, vlaken);
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - zacatek).count();
         std::printf("%2d empty: depth %2d  %+3d  %10llu nodes  %6.3f s  %5.2f M nodes/s\n",
                     64 - pocet(p.hrac | p.souper), r.hloubka, r.skore, static_cast<unsigned long long>(r.uzly), s,
