@@ -1,6 +1,7 @@
 #include "tools/trenink/proces.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,10 +14,12 @@ Proces::Proces(const std::string& prikaz)
 {
     // A player gone away must not end the match by SIGPIPE: its answer is missing instead.
     std::signal(SIGPIPE, SIG_IGN);
+    // Closed on exec: a player started by another game's thread at the same time must not
+    // keep this one's input open, or this player never sees its end and never exits.
     int do_nej[2], od_nej[2];
-    if (pipe(do_nej) != 0)
+    if (pipe2(do_nej, O_CLOEXEC) != 0)
         return;
-    if (pipe(od_nej) != 0) {
+    if (pipe2(od_nej, O_CLOEXEC) != 0) {
         close(do_nej[0]);
         close(do_nej[1]);
         return;
