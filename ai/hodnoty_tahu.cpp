@@ -5,6 +5,7 @@
 // setting switched off drops them.
 
 #include "ai/motor/hodnoty.h"
+#include "ai/pozice_hrace.h"
 #include "ai/premysleni.h"
 #include "flow/stav.h"
 #include "platform/platforma.h"
@@ -13,21 +14,6 @@
 namespace {
 // The advisor's budget: all the moves' values within a second.
 constexpr int cas_hodnot_ms = 900;
-
-// The board from player p's view, cell (x, y) at bit misto_v_pozici(x, y).
-motor::Pozice pozice_pro(Bunka p)
-{
-    motor::Pozice pozice;
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            const motor::Bitboard bit = motor::Bitboard(1) << misto_v_pozici(x, y);
-            if (pole[x][y] == p)
-                pozice.hrac |= bit;
-            else if (pole[x][y] != PRAZDNO)
-                pozice.souper |= bit;
-        }
-    return pozice;
-}
 } // namespace
 
 QString TMain::text_hodnoty(int skore, bool presne)

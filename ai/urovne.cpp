@@ -9,6 +9,7 @@
 
 #include "ai/kandidati.h"
 #include "ai/motor/motor.h"
+#include "ai/pozice_hrace.h"
 #include "ai/premysleni.h"
 #include "ai/rada.h"
 #include "flow/stav.h"
@@ -22,22 +23,6 @@ namespace {
 constexpr int cas_rady_ms = 900;
 // A search started only once the delay is over (none could start with the turn).
 constexpr int cas_pozde_ms = 50;
-
-// The board from player p's view: its stones and the other side's, cell (x, y) at bit
-// misto_v_pozici(x, y).
-motor::Pozice pozice_pro(Bunka p)
-{
-    motor::Pozice pozice;
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            const motor::Bitboard bit = motor::Bitboard(1) << misto_v_pozici(x, y);
-            if (pole[x][y] == p)
-                pozice.hrac |= bit;
-            else if (pole[x][y] != PRAZDNO)
-                pozice.souper |= bit;
-        }
-    return pozice;
-}
 
 // A square of the engine's as a cell of the board, if it is a legal move of p there.
 std::optional<QPoint> tah_na_desce(int ctverec, Bunka p)
