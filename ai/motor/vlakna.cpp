@@ -15,7 +15,8 @@ int vychozi_pocet_vlaken()
 Vysledek prohledej_vlakny(const Pozice& p, const Nastaveni& n, const Vahy& vahy, Tabulka* tabulka,
                           const std::atomic<bool>* stop, Nahoda& nahoda, int vlaken)
 {
-    if (vlaken <= 1 || !tabulka)
+    // Stopped before it begins: the first move at once, without starting any helper.
+    if (vlaken <= 1 || !tabulka || (stop && stop->load(std::memory_order_relaxed)))
         return prohledej(p, n, vahy, tabulka, stop, nahoda);
 
     tabulka->nova_generace();
