@@ -74,8 +74,9 @@ void TMain::priprav_zapis_menu()
         {QStringLiteral("Vložit zápis"), &TMain::vloz_zapis},
         {QStringLiteral("Uložit partii (GGF)…"), &TMain::uloz_ggf},
         {QStringLiteral("Načíst partii (GGF)…"), &TMain::nacti_ggf}};
-    for (const auto& [text, handler] : polozky) {
-        QAction* akce = nabidka_zapisu->addAction(text);
+    for (const auto& polozka : polozky) {
+        QAction* akce = nabidka_zapisu->addAction(polozka.first);
+        const auto handler = polozka.second;   // clang 14 captures no structured binding
         connect(akce, &QAction::triggered, this, obsluha([this, handler] { (this->*handler)(); }));
     }
 }
