@@ -155,9 +155,13 @@ private Q_SLOTS:
             QVERIFY(!ztraty.isEmpty() && ztraty.size() <= 3);
             QVERIFY(std::is_sorted(ztraty.rbegin(), ztraty.rend()));
         }
-        // The chart: what each position is worth to black, its end the game's result.
+        // The chart: what each position is worth to black, its end the game's result, the
+        // empty squares of a game that ended early counted to the winner as the engine counts.
         const auto& graf = m->graf_rozboru->hodnoty();
-        QCOMPARE(graf.back(), pocet_kamenu(CERNY) - pocet_kamenu(BILY));
+        const int cernych = pocet_kamenu(CERNY), bilych = pocet_kamenu(BILY), prazdnych = 64 - cernych - bilych;
+        const int vysledek = cernych > bilych ? cernych - bilych + prazdnych
+                             : cernych < bilych ? cernych - bilych - prazdnych : 0;
+        QCOMPARE(graf.back(), vysledek);
         QVERIFY(m->graf_rozboru->rozsah() >= std::abs(graf.back()));
         QTRY_VERIFY(ohlaseno(*m).startsWith(QStringLiteral("Rozbor partie je hotov. Největší chyby: ")));
         QVERIFY(ohlaseno(*m).contains(m->chyby_rozboru->item(radek_chyby)->text()));
