@@ -30,7 +30,13 @@ constexpr qint64 mez_zastaveni_ms = 100;
 
 const partie_s_chybou::Hra& hra()
 {
+    // The blunder where the solver finishes within the rozbor's small budget of the tests, also
+    // in the checkers' slow builds.
+#ifdef TAVRELA_POMALU
+    static const partie_s_chybou::Hra h = partie_s_chybou::hra_s_chybou(11, 10);
+#else
     static const partie_s_chybou::Hra h = partie_s_chybou::hra_s_chybou(11, 14);
+#endif
     return h;
 }
 
