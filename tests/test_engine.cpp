@@ -207,6 +207,12 @@ constexpr int skluz = 50;
 #else
 constexpr int skluz = 1;
 #endif
+// The bound a stop is held to: 10 ms, and the checkers' slower threads on top.
+#if defined(TAVRELA_SANITIZE) && !defined(TAVRELA_TSAN)
+constexpr double mez_stopu_ms = 20.0;
+#else
+constexpr double mez_stopu_ms = 10.0 * skluz;
+#endif
 // The longest any one exact solve here may take, so that a solver gone slow fails in seconds
 // with a message, not at the test's time-out: five to ten times the slowest of them in each
 // build (the known positions 40 and 41: 0.8 s and 1.8 s, under the sanitizers 1.1 s and
@@ -478,7 +484,7 @@ private Q_SLOTS:
         stop = true;
         t.join();
         const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(konec - zastaveno).count() / 1000.0;
-        QVERIFY2(ms <= 10.0 * skluz, qPrintable(QString::number(ms) + " ms"));
+        QVERIFY2(ms <= mez_stopu_ms, qPrintable(QString::number(ms) + " ms"));
         QVERIFY(v.tah != PAS && (motor::tahy(p.hrac, p.souper) & bit(v.tah)));
         QVERIFY(!v.presne);
         QVERIFY(h.ma_tabulku());
@@ -486,7 +492,7 @@ private Q_SLOTS:
         // Stopped before it starts: still a legal move, at once.
         const auto pred = Hodiny::now();
         const Vysledek w = h.hledej(p, z);
-        QVERIFY(Hodiny::now() - pred < std::chrono::milliseconds(10 * skluz));
+        QVERIFY(std::chrono::duration<double, std::milli>(Hodiny::now() - pred).count() < mez_stopu_ms);
         QVERIFY(w.tah != PAS && (motor::tahy(p.hrac, p.souper) & bit(w.tah)));
     }
 
