@@ -492,7 +492,8 @@ private Q_SLOTS:
         // Stopped before it starts: still a legal move, at once.
         const auto pred = Hodiny::now();
         const Vysledek w = h.hledej(p, z);
-        QVERIFY(std::chrono::duration<double, std::milli>(Hodiny::now() - pred).count() < mez_stopu_ms);
+        const double hned_ms = std::chrono::duration<double, std::milli>(Hodiny::now() - pred).count();
+        QVERIFY2(hned_ms < mez_stopu_ms, qPrintable(QString::number(hned_ms) + " ms"));
         QVERIFY(w.tah != PAS && (motor::tahy(p.hrac, p.souper) & bit(w.tah)));
     }
 
