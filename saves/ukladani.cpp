@@ -125,18 +125,7 @@ void TMain::nacti_hru(int slot)
             vykresli_kamen(x, y, pole[x][y]);
     // The moves are listed again, not played: the board is already set. Black moved first,
     // so the even entries are black's.
-    // All lines in one go: a screen reader is told of one change of the list, not of each row.
-    const QString zaznam = text(s.historie);
-    QStringList radky;
-    for (int k = 0; k < zaznam.size() / 2; ++k) {
-        const int x = zaznam[2 * k].digitValue(), y = zaznam[2 * k + 1].digitValue();
-        radky << radek_tahu(jmena[k % 2], x, y);
-        historie = pridej_do_historie(historie, x, y);
-        if (x != 0)
-            Image1->nastav_posledni_tah({x, y});
-    }
-    ListBox1->addItems(radky);
-    ListBox1->setCurrentRow(ListBox1->count() - 1);
+    vypis_zaznam(text(s.historie));
     ListBox1->scrollToBottom();
     ListBox1->horizontalScrollBar()->setValue(0);
 }
@@ -222,4 +211,19 @@ void TMain::ComboBox2Change()
     // Arrows on the closed list leave the focus there, so that the next arrow still reaches it.
     if (vybrano_v_rozbalenem(ComboBox2))
         zamer(Edit6);
+}
+
+void TMain::vypis_zaznam(const QString& zaznam)
+{
+    // All lines in one go: a screen reader is told of one change of the list, not of each row.
+    QStringList radky;
+    for (qsizetype k = 0; k < zaznam.size() / 2; ++k) {
+        const int x = zaznam[2 * k].digitValue(), y = zaznam[2 * k + 1].digitValue();
+        radky << radek_tahu(jmena[k % 2], x, y);
+        historie = pridej_do_historie(historie, x, y);
+        if (x != 0)
+            Image1->nastav_posledni_tah({x, y});
+    }
+    ListBox1->addItems(radky);
+    ListBox1->setCurrentRow(ListBox1->count() - 1);
 }

@@ -225,6 +225,9 @@ public:
     void zobraz_hry(QComboBox* seznam);
     void uloz_hru(int slot, const QString& nazev);
     void nacti_hru(int slot);
+    // A record's entries into the move list and `historie`, the last move marked; the board
+    // and the names are set already (a resumed game, a record pasted or read).
+    void vypis_zaznam(const QString& zaznam);
     void start_ulozene(int slot);
     void SpeedButton4Click();
     void ComboBox1Change();

@@ -173,17 +173,8 @@ void TMain::zacni_ze_zapisu(const std::vector<int>& tahy, const QString& cerny, 
             pole[x][y] = pozice[misto_v_pozici(x, y)];
             vykresli_kamen(x, y, pole[x][y]);
         }
-    QStringList radky;
-    for (qsizetype k = 0; k < zaznam.size() / 2; ++k) {
-        const int x = zaznam[2 * k].digitValue(), y = zaznam[2 * k + 1].digitValue();
-        radky << radek_tahu(jmena[k % 2], x, y);
-        historie = pridej_do_historie(historie, x, y);
-        if (x != 0)
-            Image1->nastav_posledni_tah({x, y});
-    }
-    ListBox1->addItems(radky);
-    ListBox1->setCurrentRow(ListBox1->count() - 1);
-    hrac = Bunka(radky.size() % 2);
+    vypis_zaznam(zaznam);
+    hrac = Bunka((zaznam.size() / 2) % 2);
     obnovuje_se_ = false;
     zobraz_panel();
     ListBox1->scrollToBottom();
